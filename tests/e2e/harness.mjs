@@ -1,0 +1,126 @@
+// Shared e2e plumbing: the real launcher on its fixed port, and headless Chromium driven by
+// playwright-core with a fresh profile per test file.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const LAUNCHER = path.join(ROOT, 'build/bin/zaltov');
+export const PORT = 47613;
+export const ORIGIN = `http://127.0.0.1:${PORT}`;
+export const SHOTS = path.join(ROOT, 'build/screens');
+
+const CHROMIUM_ARGS = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required',
+];
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function portOpen() {
+  return new Promise((resolve) => {
+    const s = net.connect(PORT, '127.0.0.1');
+    s.once('connect', () => {
+      s.destroy();
+      resolve(true);
+    });
+    s.once('error', () => resolve(false));
+  });
+}
+
+/** A script for $BROWSER that appends "<ms since epoch> <address>" to a log file. */
+export function browserRecorder() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zt-browser-'));
+  const log = path.join(dir, 'opened.log');
+  const script = path.join(dir, 'record-browser');
+  fs.writeFileSync(script, `#!/bin/sh\necho "$(date +%s%3N) $1" >> '${log}'\n`, { mode: 0o755 });
+  return {
+    script,
+    lines: () =>
+      fs.existsSync(log)
+        ? fs
+            .readFileSync(log, 'utf8')
+            .trim()
+            .split('\n')
+            .filter(Boolean)
+            .map((l) => {
+              const [ms, url] = l.split(' ');
+              return { ms: Number(ms), url };
+            })
+        : [],
+  };
+}
+
+/** Starts the real launcher and waits until it listens. */
+export async function startLauncher({ recorder = browserRecorder() } = {}) {
+  if (await portOpen()) throw new Error(`port ${PORT} is already taken`);
+  const startedAt = Date.now();
+  const proc = spawn(LAUNCHER, [], {
+    env: { ...process.env, BROWSER: recorder.script },
+    stdio: 'ignore',
+  });
+  const exited = new Promise((r) => proc.once('exit', (code) => r(code)));
+  for (let i = 0; i < 200 && !(await portOpen()); i++) await sleep(25);
+  if (!(await portOpen())) throw new Error('launcher did not start listening');
+  return {
+    proc,
+    recorder,
+    startedAt,
+    exited,
+    async stop() {
+      if (proc.exitCode === null) proc.kill('SIGTERM');
+      await exited;
+    },
+  };
+}
+
+/** Headless Chromium with a fresh profile; console errors and page errors are collected. */
+export async function openBrowser({ width = 1280, height = 720, ...opts } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zt-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: CHROMIUM_ARGS,
+    viewport: { width, height },
+    ...opts,
+  });
+  const errors = [];
+  const watch = (page) => {
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+  };
+  context.pages().forEach(watch);
+  context.on('page', watch);
+  const page = context.pages()[0] || (await context.newPage());
+  return {
+    context,
+    page,
+    errors,
+    async close() {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/** Saves a screenshot under build/screens/ and returns its path. */
+export async function shot(page, name) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const file = path.join(SHOTS, `${name}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}

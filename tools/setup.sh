@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a fresh Debian 12 machine (run as root), and
+# nothing that is already there.   tools/setup.sh [run|test|windows]
+set -euo pipefail
+want=${1:-run}
+cd "$(dirname "$0")/.."
+
+need=()
+have_cmd() { command -v "$1" >/dev/null 2>&1; }
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
+add_pkg() { have_pkg "$1" || need+=("$1"); }
+
+have_cmd g++ || need+=(g++)
+have_cmd cmake || need+=(cmake)
+have_cmd ninja || need+=(ninja-build)
+have_cmd node || need+=(nodejs)
+have_cmd npm || need+=(npm)
+# Either Boost package carries Beast; they conflict, so take the default one only when neither is in.
+[ -f /usr/include/boost/beast.hpp ] || need+=(libboost-dev)
+if [ "$want" != run ]; then
+  [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+  [ -x /usr/bin/chromium ] || need+=(chromium)
+  have_cmd curl || need+=(curl)
+fi
+if [ "$want" = test ] || [ "$want" = windows ]; then
+  have_cmd x86_64-w64-mingw32-g++-posix || need+=(g++-mingw-w64-x86-64-posix)
+fi
+if [ "$want" = test ]; then
+  have_cmd wine || add_pkg wine64
+fi
+have_cmd ffmpeg || need+=(ffmpeg)
+
+if [ ${#need[@]} -gt 0 ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "setup: missing packages: ${need[*]} (run as root, or install them)" >&2
+    exit 1
+  fi
+  echo "setup: installing ${need[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+
+# npm ci only when the lock file changed since the last install.
+stamp=node_modules/.zt-lock
+if [ ! -f "$stamp" ] || ! cmp -s package-lock.json "$stamp"; then
+  npm ci --no-audit --no-fund
+  cp package-lock.json "$stamp"
+fi
