@@ -16,9 +16,9 @@ test: build lint ctest unit e2e smoke-windows
 setup:
 	tools/setup.sh $(or $(SETUP_FOR),test)
 
+# The lock lets several builds of one work tree take turns instead of racing.
 build: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
+	flock $(CURDIR)/.build.lock sh -c 'cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build $(BUILD) -j $(JOBS)'
 
 lint:
 	npx eslint --max-warnings 0 .

@@ -63,9 +63,57 @@ export function browserRecorder() {
   };
 }
 
+// The port is fixed, so e2e runs on one machine take turns through a lock folder that names the
+// process holding it (a lock left by a dead process is taken over).
+const LOCK = path.join(os.tmpdir(), 'zaltov-e2e.lock');
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function takeLock() {
+  for (;;) {
+    try {
+      fs.mkdirSync(LOCK);
+      fs.writeFileSync(path.join(LOCK, 'pid'), String(process.pid));
+      return;
+    } catch {
+      let pid = 0;
+      try {
+        pid = Number(fs.readFileSync(path.join(LOCK, 'pid'), 'utf8'));
+      } catch {
+        /* being written or removed */
+      }
+      if (pid && pid !== process.pid && !alive(pid))
+        fs.rmSync(LOCK, { recursive: true, force: true });
+      else if (pid === process.pid) return;
+      await sleep(200);
+    }
+  }
+}
+
+function dropLock() {
+  try {
+    if (Number(fs.readFileSync(path.join(LOCK, 'pid'), 'utf8')) === process.pid) {
+      fs.rmSync(LOCK, { recursive: true, force: true });
+    }
+  } catch {
+    /* already gone */
+  }
+}
+
 /** Starts the real launcher and waits until it listens. */
 export async function startLauncher({ recorder = browserRecorder() } = {}) {
-  if (await portOpen()) throw new Error(`port ${PORT} is already taken`);
+  await takeLock();
+  if (await portOpen()) {
+    dropLock();
+    throw new Error(`port ${PORT} is already taken`);
+  }
   const startedAt = Date.now();
   const proc = spawn(LAUNCHER, [], {
     env: { ...process.env, BROWSER: recorder.script },
@@ -73,7 +121,11 @@ export async function startLauncher({ recorder = browserRecorder() } = {}) {
   });
   const exited = new Promise((r) => proc.once('exit', (code) => r(code)));
   for (let i = 0; i < 200 && !(await portOpen()); i++) await sleep(25);
-  if (!(await portOpen())) throw new Error('launcher did not start listening');
+  if (!(await portOpen())) {
+    proc.kill('SIGKILL');
+    dropLock();
+    throw new Error('launcher did not start listening');
+  }
   return {
     proc,
     recorder,
@@ -82,6 +134,7 @@ export async function startLauncher({ recorder = browserRecorder() } = {}) {
     async stop() {
       if (proc.exitCode === null) proc.kill('SIGTERM');
       await exited;
+      dropLock();
     },
   };
 }
