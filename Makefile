@@ -44,8 +44,9 @@ windows: build
 smoke-windows: windows
 	tests/windows/smoke.sh $(BUILD_WIN)/bin/zaltov.exe
 
+bench: SETUP_FOR := bench
 bench: build
-	tools/bench.sh
+	node tools/bench.mjs
 
 clean:
 	rm -rf $(BUILD) $(BUILD_WIN)

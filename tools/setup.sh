@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian 12 machine (run as root), and
-# nothing that is already there.   tools/setup.sh [run|test|windows]
+# nothing that is already there.   tools/setup.sh [run|test|windows|bench]
 set -euo pipefail
 want=${1:-run}
 cd "$(dirname "$0")/.."
@@ -29,6 +29,10 @@ if [ "$want" = test ]; then
   have_cmd wine || add_pkg wine64
 fi
 have_cmd ffmpeg || need+=(ffmpeg)
+if [ "$want" = bench ]; then
+  have_cmd wrk || need+=(wrk)
+  [ -x /usr/sbin/nginx ] || need+=(nginx-light)
+fi
 
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" != 0 ]; then
