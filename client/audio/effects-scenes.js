@@ -159,7 +159,8 @@ export const SCENE_EFFECTS = {
       k.tone('sine', hz(m), t + 0.07 * i, 0.5, 0.14, { vib: 6 });
       k.tone('triangle', hz(m - 12), t + 0.07 * i, 0.4, 0.08);
     });
-    for (const m of [62, 66, 69, 74]) k.tone('sine', hz(m), t + 0.55, 1.2, 0.1, { vib: 5, att: 0.02 });
+    for (const m of [62, 66, 69, 74])
+      k.tone('sine', hz(m), t + 0.55, 1.2, 0.1, { vib: 5, att: 0.02 });
   },
   whoosh: (k, t) => {
     k.wash({

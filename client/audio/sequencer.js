@@ -62,6 +62,7 @@ export function step(play, k, spb) {
       if (!song.soft) k.noise(t, 0.03, 0.08, 7000);
     }
   }
+  play.last = t;
   play.next += spb / 2;
   play.beat += 0.5;
   if (play.beat - play.loopStart >= play.loop) {
@@ -80,6 +81,9 @@ export function makeSequencer(au, env, songs, musicKit) {
     const ctx = au.ctx;
     const k = musicKit();
     const spb = 60 / (play.song.bpm * au.speed);
+    // A new tempo also moves the step already queued, so it holds from the last scheduled one.
+    if (play.spb !== spb && play.last != null) play.next = play.last + spb / 2;
+    play.spb = spb;
     try {
       while (play.next < ctx.currentTime + AHEAD) step(play, k, spb);
     } catch (e) {
@@ -101,7 +105,13 @@ export function makeSequencer(au, env, songs, musicKit) {
     const song = songs()[name];
     if (!song) return; // a tune name without a song means silence
     const play = prepare(song);
-    Object.assign(play, { name, next: au.ctx.currentTime + 0.1, beat: 0, leadIdx: 0, loopStart: 0 });
+    Object.assign(play, {
+      name,
+      next: au.ctx.currentTime + 0.1,
+      beat: 0,
+      leadIdx: 0,
+      loopStart: 0,
+    });
     au.play = play;
     tick(play);
   }

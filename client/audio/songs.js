@@ -4,8 +4,7 @@ import { lead, chords, transpose } from './notation.js';
 
 // Maoz Tzur in F major: two A lines (ma-oz tzur / ti-kon beit), the B line (le-et ta-chin) and
 // the C line (az eg-mor) twice, the last time with a turn into the cadence.
-const MAOZ_A =
-  'F4:1 C4:1 F4:1 Bb4:1 A4:1 G4:1 F4:1.5 C5:.5  D5:1 G4:1 A4:.5 Bb4:.5 A4:1 G4:1 F4:3';
+const MAOZ_A = 'F4:1 C4:1 F4:1 Bb4:1 A4:1 G4:1 F4:1.5 C5:.5  D5:1 G4:1 A4:.5 Bb4:.5 A4:1 G4:1 F4:3';
 const MAOZ_B =
   'C5:1.5 C5:.5 D5:1 E5:1 F5:2 C5:2  F5:1 E5:1 D5:1 C5:1 C5:.5 Bb4:.5 A4:.5 Bb4:.5 G4:2';
 const MAOZ_C = 'A4:1.5 Bb4:.5 C5:1.5 C5:.5 G4:1.5 A4:.5 Bb4:2  A4:1 F4:1 D5:1 C5:.5 Bb4:.5';
@@ -45,9 +44,7 @@ const FREYLEKHS = {
       'r:.5 D5:.5 G5:.5 F#5:.5 G5:.5 A5:.5 Bb5:.5 r:.5  G5:.5 F#5:.5 Eb5:.5 D5:.5 r:.5 Eb5:.25 D5:.25 C5:.5 D5:.5 ' +
       'C5:.5 Eb5:.5 D5:.5 C5:.5 Bb4:.5 r:.5 G4:.5 r:.5  F#4:.5 Eb4:.5 D4:.5 r:.5 D4:.5 r:.5 D4:.5 r:.5',
   ),
-  chords: chords(
-    'D:4 Cm:4 Gm:4 D:4  D:4 Cm:4 Gm:4 D:4  Gm:4 D:4 Cm:4 D:4  Gm:4 D:4 Cm:4 D:4',
-  ),
+  chords: chords('D:4 Cm:4 Gm:4 D:4  D:4 Cm:4 Gm:4 D:4  Gm:4 D:4 Cm:4 D:4  Gm:4 D:4 Cm:4 D:4'),
 };
 
 /** The seven tunes of the songs script, by name. */

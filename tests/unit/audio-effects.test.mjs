@@ -120,7 +120,11 @@ test('clear is fifteen notes, each a square with a triangle an octave lower', ()
     assert.equal(tri[i].v, 0.18);
   });
   assert.deepEqual(
-    sq.map((s) => [Math.round(12 * Math.log2(s.f / 440) + 69), +(s.at - T0).toFixed(6), +s.d.toFixed(6)]),
+    sq.map((s) => [
+      Math.round(12 * Math.log2(s.f / 440) + 69),
+      +(s.at - T0).toFixed(6),
+      +s.d.toFixed(6),
+    ]),
     [
       [67, 0, 0.15],
       [72, 0.15, 0.15],
@@ -198,7 +202,10 @@ test('every effect schedules sound that stops by itself', () => {
     assert.ok(sources.length > 0, `${name} makes no sound`);
     for (const s of sources) {
       assert.ok(s.startAt >= T0 - 1e-9, `${name} starts before its time`);
-      assert.ok(s.stopAt > s.startAt && s.stopAt < T0 + 3.5, `${name} has a source that never stops`);
+      assert.ok(
+        s.stopAt > s.startAt && s.stopAt < T0 + 3.5,
+        `${name} has a source that never stops`,
+      );
     }
   }
 });
@@ -259,7 +266,10 @@ test('cheep plays the short gulp until its recording is decoded, then the record
   const h = ready();
   await settle(); // the clip's bytes arrive
   h.audio.sfx('cheep'); // starts decoding, plays the fallback
-  assert.ok(h.ctx.nodes.some((n) => n.kind === 'osc' && n.type === 'square'), 'gulp voice');
+  assert.ok(
+    h.ctx.nodes.some((n) => n.kind === 'osc' && n.type === 'square'),
+    'gulp voice',
+  );
   assert.equal(h.ctx.decodes.length, 1);
   const rec = { duration: 1.3 };
   h.ctx.decodes[0].resolve(rec);

@@ -86,7 +86,12 @@ export class FakeContext {
   }
   createBuffer(channels, length, rate) {
     const data = new Float32Array(length);
-    const buf = { numberOfChannels: channels, length, sampleRate: rate, getChannelData: () => data };
+    const buf = {
+      numberOfChannels: channels,
+      length,
+      sampleRate: rate,
+      getChannelData: () => data,
+    };
     this.noiseBuf ||= buf; // the first buffer made is the shared noise
     return buf;
   }
@@ -130,9 +135,10 @@ function isDepth(g) {
 
 function vibratoOf(osc) {
   const lfo = osc.ctx.nodes.find(
-    (n) => n.kind === 'osc' && n.outs.some((d) => d.kind === 'gain' && d.outs.includes(osc.frequency)),
+    (n) =>
+      n.kind === 'osc' && n.outs.some((d) => d.kind === 'gain' && d.outs.includes(osc.frequency)),
   );
-  return lfo ? lfo.frequency.events[0]?.v ?? lfo.frequency.value : undefined;
+  return lfo ? (lfo.frequency.events[0]?.v ?? lfo.frequency.value) : undefined;
 }
 
 /** Buffer players of the noise (bursts and washes), summarised. */
@@ -161,11 +167,12 @@ export function fakeAudio({
   fetchBytes,
   ctxOptions,
   random = () => 0.5,
+  noAudio = false,
 } = {}) {
   const h = { ctx: null, timers: [], now: 0, store: { ...stored }, fetched: [], logs: [] };
   let id = 0;
   const env = {
-    makeContext: () => (h.ctx = new FakeContext(ctxOptions)),
+    makeContext: () => (noAudio ? null : (h.ctx = new FakeContext(ctxOptions))),
     storage: {
       get: (k) => (storageFails ? null : (h.store[k] ?? null)),
       set: (k, v) => {
