@@ -1,0 +1,4 @@
+// The flag pole and the level-clear count. Not written yet: this slot does nothing.
+
+/** Slot: the level-clear count while `game.state` is `tally`. */
+export function tallyStep() {}
