@@ -1,5 +1,13 @@
 // The game script: owns the canvas and the frame loop. Subsystem modules imported here register
-// their scenes and extend ZT; window.ZT is published last.
+// their scenes and extend ZT; boot runs once they are in, and window.ZT is published last.
+import { CHARS, ZT_CHAR_H3 } from '../shell/characters.js';
+import { boot } from '../shell/boot.js';
+import { atmos } from '../shell/atmosphere.js';
+import { toast } from '../shell/ui.js';
+import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { ZT } from '../shell/zt.js';
 
+Object.assign(ZT, { CHARS, LEVEL_INFO, toast, atmos });
+window.ZT_CHAR_H3 = ZT_CHAR_H3;
+boot();
 window.ZT = ZT;

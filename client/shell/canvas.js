@@ -1,0 +1,19 @@
+// Off-screen canvases for painted-once pictures (recoloured sprites, the vignette). A seam so
+// tests can hand in fakes.
+
+let maker = (w, h) => {
+  if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(w, h);
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  return c;
+};
+
+export function makeCanvas(w, h) {
+  return maker(Math.max(1, Math.ceil(w)), Math.max(1, Math.ceil(h)));
+}
+
+/** Replaces the canvas factory (tests). */
+export function setCanvasMaker(fn) {
+  maker = fn;
+}
