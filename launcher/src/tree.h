@@ -22,7 +22,7 @@ struct DirEntry {
 };
 
 class Tree {
-public:
+  public:
     // A tree holding only an empty root directory.
     Tree();
 
@@ -46,7 +46,7 @@ public:
 
     std::size_t size() const { return nodes_.size(); }
 
-private:
+  private:
     struct Node {
         NodeKind kind = NodeKind::directory;
         std::span<const char> data;
