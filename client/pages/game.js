@@ -6,6 +6,7 @@ import { atmos } from '../shell/atmosphere.js';
 import { toast } from '../shell/ui.js';
 import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { ZT } from '../shell/zt.js';
+import '../world/index.js';
 
 Object.assign(ZT, { CHARS, LEVEL_INFO, toast, atmos });
 window.ZT_CHAR_H3 = ZT_CHAR_H3;

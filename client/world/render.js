@@ -1,0 +1,125 @@
+// One frame of the running level, back to front. Drawing reads the simulation and never changes
+// it: the shaken, pixel-rounded camera lives in a local record for this frame only.
+import { view, getCtx } from '../shell/screen.js';
+import { shell } from '../shell/scenes.js';
+import { txt, panel } from '../shell/text.js';
+import { drawAtmosphere } from '../shell/atmosphere.js';
+import { game, cam, ENTS, FX, POPS, world } from './state.js';
+import { pipeBusy } from './pipes.js';
+import { themeOf, drawTiles, drawPipes, drawEntity, drawParticle, drawPlayer } from './sketch.js';
+import * as slots from './render-slots.js';
+
+const DRAW_MARGIN = 64; // entities this close to the view are drawn
+const SHAKE = 2;
+const FADE_START = 0.6;
+const FADE_TIME = 0.3;
+const clamp01 = (v) => Math.min(1, Math.max(0, v));
+
+function backdrop(c, L) {
+  const [top, bottom] = themeOf(L).sky;
+  const g = c.createLinearGradient(0, 0, 0, view.VH);
+  g.addColorStop(0, top);
+  g.addColorStop(1, bottom);
+  c.fillStyle = g;
+  c.fillRect(0, 0, view.VW, view.VH);
+}
+
+// The camera for this frame: shaken while cam.shake lasts, rounded to whole canvas pixels.
+function eyeOf() {
+  let x = cam.x;
+  let y = cam.y;
+  if (cam.shake > 0) {
+    x += Math.random() * 2 * SHAKE - SHAKE;
+    y += Math.random() * 2 * SHAKE - SHAKE;
+  }
+  return { x: Math.round(x * view.SC) / view.SC, y: Math.round(y * view.SC) / view.SC };
+}
+
+const near = (e, eye) =>
+  e.x + e.w > eye.x - DRAW_MARGIN &&
+  e.x < eye.x + view.VW + DRAW_MARGIN &&
+  e.y + e.h > eye.y - DRAW_MARGIN &&
+  e.y < eye.y + view.VH + DRAW_MARGIN;
+
+function pipeFade(c) {
+  const p = game.pipe;
+  if (!p) return;
+  let a = 0;
+  if (p.phase === 'in' || p.phase === 'cd') a = clamp01((p.t - FADE_START) / FADE_TIME);
+  else if (p.phase === 'out') a = clamp01(1 - p.t / FADE_TIME);
+  if (a <= 0) return;
+  c.fillStyle = `rgba(0,0,0,${a})`;
+  c.fillRect(0, 0, view.VW, view.VH);
+}
+
+export function renderLevel(c = getCtx()) {
+  const L = world.LV;
+  const P = world.P;
+  if (!c || !L || !P) return;
+  const clock = shell.tNow;
+  const trip = pipeBusy();
+  backdrop(c, L);
+  slots.drawBackdrop(c);
+
+  const eye = eyeOf();
+  c.save();
+  c.translate(-eye.x, -eye.y);
+  drawTiles(c, L, eye, view.VW, view.VH, clock);
+  slots.drawAfterTiles(c, eye);
+  slots.drawWorldFeatures(c, eye);
+  for (const e of ENTS) if (near(e, eye)) drawEntity(c, e, clock);
+  if (!trip) drawPipes(c, L);
+  for (const f of FX) drawParticle(c, f);
+  for (const p of POPS) txt(p.txt, p.x, p.y, 7, p.txt === '1UP' ? '#7dff9a' : '#fff');
+  c.restore();
+
+  drawAtmosphere(c, {
+    inRoom: !!L.room,
+    roomMotes: L.def?.motes,
+    levelName: L.name,
+    backdrop: slots.backdropRecord(L),
+    camX: cam.x,
+  });
+
+  c.save();
+  c.translate(-eye.x, -eye.y);
+  slots.drawPlayerGlow(c);
+  drawPlayer(c, P);
+  if (trip) drawPipes(c, L);
+  slots.drawStageFront(c);
+  c.restore();
+
+  slots.drawStreetFades(c);
+  pipeFade(c);
+  drawHud(c, L);
+  slots.drawOverHud(c);
+}
+
+// A plain top line and the sign panel; the full HUD replaces this.
+function drawHud(c, L) {
+  const { VW } = view;
+  c.fillStyle = 'rgba(10,14,50,.55)';
+  c.fillRect(0, 0, VW, 18);
+  txt(`× ${game.lives}`, 24, 9, 9, '#fff');
+  txt(`× ${String(game.gelt).padStart(2, '0')}`, 70, 9, 9, '#ffe27a');
+  txt(L.name, VW / 2, 9, 8, '#fff', 'center', { alpha: 0.75 });
+  txt(`⏱ ${Math.ceil(game.time)}`, VW - 30, 9, 9, game.time < 60 ? '#ff8080' : '#fff');
+  const s = world.signNear;
+  if (s && game.state === 'play') {
+    const w = Math.min(230, VW - 16);
+    panel(VW / 2 - w / 2, 30, w, 38);
+    txt(s.yi, VW / 2, 42, 10, '#ffe27a');
+    txt(s.en, VW / 2, 58, 8, '#fff');
+  }
+  if (game.banner && !pipeBusy()) {
+    const b = game.banner;
+    const a = clamp01(Math.min(b.t / 0.3, (3 - b.t) / 0.5));
+    c.globalAlpha = a;
+    panel(VW / 2 - 110, 28, 220, b.yi ? 36 : 24);
+    if (b.yi) {
+      txt(b.yi, VW / 2, 40, 11, '#ffe27a');
+      txt(b.en, VW / 2, 55, 8, '#fff');
+    } else txt(b.en, VW / 2, 40, 10, '#fff');
+    c.globalAlpha = 1;
+  }
+}
