@@ -10,7 +10,7 @@ import { SCENES, bindPad, go, shell, tapAt } from './scenes.js';
 import { bindCanvas, resize, view } from './screen.js';
 import { makeSprites } from './sprites.js';
 import { wireAudioUnlock, wireButtons, wireHide, wakeAudio, wirePadToasts } from './ui.js';
-import { ZT } from './zt.js';
+import { ZT, extendZT } from './zt.js';
 import './title.js';
 
 function afterPictures(win) {
@@ -54,7 +54,7 @@ export function boot(win = window, doc = document) {
   wireAudioUnlock(win);
 }
 
-Object.assign(ZT, {
+extendZT({
   get IMG() {
     return IMG;
   },

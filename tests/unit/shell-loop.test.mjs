@@ -127,3 +127,17 @@ test('the frame guard logs an exception and the next frame runs', () => {
   assert.deepEqual(log, [['menu']]);
   assert.equal(frames.length, 1, 'the next frame is always requested');
 });
+
+test('ZT members added with extendZT stay live', async () => {
+  const { ZT, extendZT } = await import('../../client/shell/zt.js');
+  let n = 1;
+  extendZT({
+    get counter() {
+      return n;
+    },
+  });
+  n = 2;
+  assert.equal(ZT.counter, 2);
+  go('menu');
+  assert.equal(ZT.scene, 'menu');
+});
