@@ -95,6 +95,17 @@ export function renderLevel(c = getCtx()) {
   slots.drawOverHud(c);
 }
 
+function clockIcon(c, x, y, col) {
+  c.strokeStyle = col;
+  c.lineWidth = 1.2;
+  c.beginPath();
+  c.arc(x, y, 4, 0, Math.PI * 2);
+  c.moveTo(x, y - 2.5);
+  c.lineTo(x, y);
+  c.lineTo(x + 2, y);
+  c.stroke();
+}
+
 // A plain top line and the sign panel; the full HUD replaces this.
 function drawHud(c, L) {
   const { VW } = view;
@@ -103,7 +114,9 @@ function drawHud(c, L) {
   txt(`× ${game.lives}`, 24, 9, 9, '#fff');
   txt(`× ${String(game.gelt).padStart(2, '0')}`, 70, 9, 9, '#ffe27a');
   txt(L.name, VW / 2, 9, 8, '#fff', 'center', { alpha: 0.75 });
-  txt(`⏱ ${Math.ceil(game.time)}`, VW - 30, 9, 9, game.time < 60 ? '#ff8080' : '#fff');
+  const timeCol = game.time < 60 ? '#ff8080' : '#fff';
+  clockIcon(c, VW - 50, 9, timeCol);
+  txt(Math.ceil(game.time), VW - 30, 9, 9, timeCol);
   const s = world.signNear;
   if (s && game.state === 'play') {
     const w = Math.min(230, VW - 16);

@@ -43,7 +43,8 @@ export function levelStep(dt, input = IDLE) {
   }
   if (game.banner && (game.banner.t += dt) >= BANNER_LIFE) game.banner = null;
   if (game.frozen > 0) {
-    game.frozen = Math.max(0, game.frozen - dt);
+    // The slack keeps a 0.6 s freeze at exactly 36 steps despite rounding.
+    game.frozen = game.frozen - dt > 1e-9 ? game.frozen - dt : 0;
     P.grow = toward0(P.grow, dt);
     P.miniT = toward0(P.miniT, dt);
     P.megaGrow = toward0(P.megaGrow, dt);

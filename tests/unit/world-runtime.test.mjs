@@ -4,7 +4,8 @@ import { LEVELS } from '../../client/world/levels/index.js';
 import { makeBuilder } from '../../client/world/builder.js';
 import { view } from '../../client/shell/screen.js';
 import { CHARS } from '../../client/shell/characters.js';
-import { game, cam, ENTS, FX, world, who } from '../../client/world/state.js';
+import { game, cam, ENTS, FX, POPS, BUMPS, world, who } from '../../client/world/state.js';
+import { stepEffects } from '../../client/world/effects.js';
 import { tile } from '../../client/world/grid.js';
 import { loadLevel, buildRoom, findGround, spawnDef } from '../../client/world/loader.js';
 import { levelStep, IDLE } from '../../client/world/step.js';
@@ -305,4 +306,70 @@ test('the page query arena=1 starts the boss level inside its arena', () => {
   assert.equal(world.P.y + world.P.h, 192);
   loadLevel(0);
   assert.equal(world.P.x, 48, 'a level without an arena ignores it');
+});
+
+test('a busy sequence holds the step: what still runs under each one', () => {
+  const cases = [
+    // [set-up, lifts move, timer runs, effects age]
+    ['frozen', () => (game.frozen = 0.6), false, false, false],
+    ['tally', () => (game.state = 'tally'), true, false, true],
+    ['outro', () => (game.yh = { phase: 'rise', t: 0 }), false, false, true],
+    ['pipe trip', () => (game.pipe = { phase: 'in', t: 0 }), false, false, true],
+    ['pipe count-down', () => (game.pipe = { phase: 'cd', t: 0 }), true, true, true],
+    ['turning street', () => (game.flip = { phase: 'turn', t: 0 }), false, false, true],
+    ['cloud ladder ready', () => (game.sky = { phase: 'ready' }), true, true, true],
+    ['cloud ladder climbing', () => (game.sky = { phase: 'climb' }), false, false, true],
+    ['nothing busy', () => {}, true, true, true],
+  ];
+  for (const [what, setUp, liftsMove, timerRuns, effectsAge] of cases) {
+    loadLevel(0);
+    const lift = ENTS.find((e) => e.kind === 'lift');
+    const t0 = lift.t;
+    FX.push({ type: 'ember', x: 0, y: 0, t: 0, life: 1 });
+    setUp();
+    steps(24);
+    assert.equal(lift.t > t0, liftsMove, `${what}: lifts`);
+    assert.equal(game.time < 300, timerRuns, `${what}: timer`);
+    assert.equal(FX[0].t > 0, effectsAge, `${what}: effects`);
+  }
+  loadLevel(0);
+  game.frozen = 0.1;
+  world.P.grow = 0.6;
+  world.P.miniT = -0.2;
+  steps(6);
+  assert.ok(Math.abs(world.P.grow - 0.5) < 1e-9, 'a freeze counts the grow timer down');
+  assert.equal(game.frozen, 0);
+  steps(1);
+  assert.deepEqual([world.P.grow, world.P.miniT], [0, 0], 'after the freeze they are cleared');
+});
+
+test('a banner lasts 3 s', () => {
+  loadLevel(0);
+  game.banner = { yi: 'א', en: 'a', t: 0 };
+  steps(179);
+  assert.ok(game.banner);
+  steps(2);
+  assert.equal(game.banner, null);
+});
+
+test('floating texts rise 30 px/s for 0.9 s, bumps last 0.18 s, particles their own life', () => {
+  POPS.length = BUMPS.length = FX.length = 0;
+  POPS.push({ x: 0, y: 100, t: 0, txt: '100' });
+  BUMPS.push({ x: 3, y: 8, t: 0 });
+  FX.push({ type: 'spark', x: 0, y: 0, vx: 60, vy: 0, t: 0, life: 0.3 });
+  const run = (n) => {
+    for (let i = 0; i < n; i++) stepEffects(STEP);
+  };
+  run(10);
+  assert.deepEqual([POPS.length, BUMPS.length, FX.length], [1, 1, 1]);
+  assert.ok(Math.abs(POPS[0].y - 95) < 1e-9);
+  assert.ok(FX[0].x > 0 && FX[0].vx < 60, 'a spark flies out and slows');
+  run(1);
+  assert.equal(BUMPS.length, 0);
+  run(8);
+  assert.equal(FX.length, 0);
+  run(34);
+  assert.equal(POPS.length, 1);
+  run(2);
+  assert.equal(POPS.length, 0);
 });

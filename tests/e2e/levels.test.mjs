@@ -1,0 +1,91 @@
+/* global ZT */
+// Each of the five levels loads in the real page, runs for a few seconds of fixed steps without an
+// error, and shows its tiles on the canvas.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+
+let launcher;
+let b;
+const errors = [];
+
+before(async () => {
+  launcher = await startLauncher();
+  b = await openBrowser({ width: 1280, height: 720 });
+  b.page.on('console', (m) => {
+    // A picture not in the tree yet is a 404 the game survives; anything else is a fault.
+    if (m.type() === 'error' && !/status of 404/.test(m.text())) errors.push(m.text());
+  });
+  b.page.on('pageerror', (e) => errors.push(String(e)));
+  await b.page.goto(`${ORIGIN}/`);
+  await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
+    timeout: 20000,
+  });
+});
+after(async () => {
+  await b?.close();
+  await launcher?.stop();
+});
+
+// The colours on the canvas at world points, placed by the camera and the page's scale.
+function colours(page, points) {
+  return page.evaluate((pts) => {
+    const cv = document.getElementById('cv');
+    const SC = Math.max(1, Math.floor((cv.height / 192) * 16) / 16);
+    const g = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    return pts.map(([wx, wy]) => {
+      const x = Math.round((wx - ZT.cam.x) * SC);
+      const y = Math.round((wy - ZT.cam.y) * SC);
+      g.canvas.width = g.canvas.height = 1;
+      g.drawImage(cv, x, y, 1, 1, 0, 0, 1, 1);
+      return [...g.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+    });
+  }, points);
+}
+
+// A column in the middle of each level to look at.
+const MID = [100, 112, 133, 128, 150];
+
+const LEVELS = [
+  ['1-1', '1-3', 200],
+  ['1-2', '1-4', 236],
+  ['1-3', '1-2', 196],
+  ['1-4', '1-1', 200],
+  ['1-5', '1-5', 192],
+];
+
+for (const [i, [name, key, w]] of LEVELS.entries()) {
+  test(`level ${name} loads, runs and shows its tiles`, async () => {
+    const loaded = await b.page.evaluate((idx) => {
+      ZT.loadLevel(idx);
+      ZT.go('level');
+      const lift = ZT.ENTS.find((e) => e.kind === 'lift');
+      return { name: ZT.LV.name, key: ZT.LV.key, w: ZT.LV.w, t0: lift ? lift.t : null };
+    }, i);
+    assert.deepEqual([loaded.name, loaded.key, loaded.w], [name, key, w]);
+    // Three seconds of play: the level timer drops one unit every 0.4 s.
+    await b.page.waitForTimeout(3000);
+    const state = await b.page.evaluate(() => {
+      const lift = ZT.ENTS.find((e) => e.kind === 'lift');
+      return { scene: ZT.scene, time: ZT.game.time, t: lift ? lift.t : null };
+    });
+    assert.equal(state.scene, 'level');
+    assert.ok(state.time < 300 && state.time > 280, `timer at ${state.time}`);
+    if (loaded.t0 !== null) assert.ok(state.t > loaded.t0, 'the lifts move');
+    // Column 10 is ground in every level: its cells differ clearly from the sky above them.
+    const [ground, sky] = await colours(b.page, [
+      [168, 200],
+      [168, 40],
+    ]);
+    const dist = ground.reduce((s, v, k) => s + Math.abs(v - sky[k]), 0);
+    assert.ok(dist > 60, `ground ${ground} against sky ${sky}`);
+    await shot(b.page, `level-${name}`);
+    // Further on, where the level shows more of its kinds of tiles.
+    await b.page.evaluate((x) => {
+      ZT.P.x = x;
+    }, MID[i] * 16);
+    await b.page.waitForTimeout(1500);
+    await shot(b.page, `level-${name}-mid`);
+    assert.deepEqual(errors, []);
+  });
+}
