@@ -58,9 +58,11 @@ test('keyboard keys drive ZTInput by physical key', async () => {
     await kb.up('Space');
     await kb.up('ArrowRight');
     await kb.press('Enter');
-    await kb.press('KeyV');
+    await kb.press('KeyV'); // taps that may land in one frame: each still one press
     await heldBecomes(b.page, []);
-    assert.deepEqual(await b.page.evaluate(() => window.__presses), ['right', 'A', 'start', 'Y']);
+    const presses = await b.page.evaluate(() => window.__presses);
+    assert.deepEqual(presses.slice(0, 2), ['right', 'A']);
+    assert.deepEqual(presses.slice(2).sort(), ['Y', 'start']);
     assert.equal(await b.page.evaluate(() => ZTInput.lastSource), 'keys');
   } finally {
     await b.close();
