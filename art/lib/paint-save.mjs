@@ -19,9 +19,7 @@ function target(out, rel) {
 }
 
 export async function writeWebp(canvas, out, rel, quality = 84) {
-  await raw(canvas)
-    .webp({ quality, alphaQuality: 90, effort: 3, smartSubsample: true })
-    .toFile(target(out, rel));
+  await raw(canvas).webp({ quality, alphaQuality: 90, effort: 2 }).toFile(target(out, rel));
 }
 
 export async function writeJpeg(canvas, out, rel, quality = 84) {

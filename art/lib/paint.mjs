@@ -187,30 +187,48 @@ export function groundShadow(g, x, y, rx, ry, alpha = 0.3) {
 }
 
 let fontsReady = false;
-/** Registers the game's two faces (Suez One for Hebrew letters, Rubik otherwise) once. */
+/**
+ * Registers the game's faces once. Each subset file gets a name of its own: under one shared
+ * name the first file registered (the Hebrew subset) would answer for Latin letters too.
+ */
 export function fonts() {
   if (!fontsReady) {
     const req = createRequire(import.meta.url);
-    const dir = (p) => path.dirname(req.resolve(`${p}/package.json`));
-    const suez = path.join(dir('@fontsource/suez-one'), 'files');
-    const rubik = path.join(dir('@fontsource-variable/rubik'), 'files');
-    for (const f of ['suez-one-hebrew-400-normal.woff2', 'suez-one-latin-400-normal.woff2']) {
-      GlobalFonts.registerFromPath(path.join(suez, f), 'Suez One');
-    }
-    for (const f of ['rubik-hebrew-wght-normal.woff2', 'rubik-latin-wght-normal.woff2']) {
-      GlobalFonts.registerFromPath(path.join(rubik, f), 'Rubik');
-    }
+    const dir = (p) => path.join(path.dirname(req.resolve(`${p}/package.json`)), 'files');
+    const suez = dir('@fontsource/suez-one');
+    const rubik = dir('@fontsource-variable/rubik');
+    GlobalFonts.registerFromPath(
+      path.join(suez, 'suez-one-hebrew-400-normal.woff2'),
+      'ZT Suez Hebrew',
+    );
+    GlobalFonts.registerFromPath(
+      path.join(suez, 'suez-one-latin-400-normal.woff2'),
+      'ZT Suez Latin',
+    );
+    GlobalFonts.registerFromPath(path.join(rubik, 'rubik-latin-wght-normal.woff2'), 'ZT Rubik');
     fontsReady = true;
   }
-  return { hebrew: 'Suez One', latin: 'Rubik' };
+  return { hebrew: 'ZT Suez Hebrew', latin: 'ZT Suez Latin', plain: 'ZT Rubik' };
 }
 
-/** Text with an ink outline; Hebrew letters in Suez One, drawn right to left. */
-export function label(g, s, x, y, size, fill, { line = 0, ink = PAL.ink, weight = 700 } = {}) {
-  fonts();
+/** Sign lettering with an ink outline: Suez One (Hebrew right to left), or Rubik if `plain`. */
+export function label(
+  g,
+  s,
+  x,
+  y,
+  size,
+  fill,
+  { line = 0, ink = PAL.ink, weight = 700, plain = false } = {},
+) {
+  const f = fonts();
   const heb = /[\u0590-\u05FF]/.test(s);
   g.save();
-  g.font = heb ? `${size}px "Suez One"` : `${weight} ${size}px Rubik`;
+  g.font = heb
+    ? `${size}px "${f.hebrew}"`
+    : plain
+      ? `${weight} ${size}px "${f.plain}"`
+      : `${size}px "${f.latin}"`;
   g.textAlign = 'center';
   g.textBaseline = 'middle';
   if (heb) g.direction = 'rtl';
