@@ -1,7 +1,7 @@
 // The level scene and the world's members of the integration object.
 import { SCENES } from '../shell/scenes.js';
 import { getInput } from '../shell/globals.js';
-import { ZT } from '../shell/zt.js';
+import { extendZT } from '../shell/zt.js';
 import { game, cam, ENTS, world } from './state.js';
 import { tile, setTile } from './grid.js';
 import { loadLevel } from './loader.js';
@@ -17,11 +17,23 @@ SCENES.level = {
   },
 };
 
-Object.assign(ZT, { loadLevel, setTile, tile });
-Object.defineProperties(ZT, {
-  P: { get: () => world.P, enumerable: true },
-  LV: { get: () => world.LV, enumerable: true },
-  game: { get: () => game, enumerable: true },
-  ENTS: { get: () => ENTS, enumerable: true },
-  cam: { get: () => cam, enumerable: true },
+extendZT({
+  loadLevel,
+  setTile,
+  tile,
+  get P() {
+    return world.P;
+  },
+  get LV() {
+    return world.LV;
+  },
+  get game() {
+    return game;
+  },
+  get ENTS() {
+    return ENTS;
+  },
+  get cam() {
+    return cam;
+  },
 });

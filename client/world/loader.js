@@ -3,8 +3,9 @@ import { TS, view } from '../shell/screen.js';
 import { getAudio, getLevels, getRooms } from '../shell/globals.js';
 import { abilityInEffect } from '../shell/characters.js';
 import { GROUND_ROW } from './tiles.js';
-import { game, cam, ENTS, FX, POPS, BUMPS, world, who, seams, clearList } from './state.js';
-import { tile, setTile, solid, lvKey } from './grid.js';
+import { game, cam, ENTS, FX, POPS, BUMPS, world, who, clearList } from './state.js';
+import { tile, solid, lvKey } from './grid.js';
+import { spawnDef } from './spawn.js';
 import { makePlayer, setForm } from './player.js';
 import { requestLevelArt, clearArtCaches } from './art.js';
 import { applyTakenCoins } from './blocks.js';
@@ -15,6 +16,20 @@ const STAR_START = 6;
 const STAR_SPEED = 1.3;
 const ROOM_START = { x: 4, y: GROUND_ROW };
 const BOSS_TRACK = 'cloud';
+const ARENA_INSET = 24; // how far inside the boss arena the arena=1 start puts the player
+// Fields of one visit to a level, cleared on every load.
+const PER_VISIT = [
+  'pipe',
+  'stash',
+  'banner',
+  'flip',
+  'door',
+  'ladder',
+  'drone',
+  'frAlign',
+  'sky',
+  'yh',
+];
 
 // The running-level fields common to a level and a room, copied from a builder record so play
 // never changes the level data.
@@ -76,92 +91,6 @@ export function findGround(px) {
   return GROUND_ROW * TS;
 }
 
-const rnd6 = () => seams.random() * 6;
-
-// Entity makers by definition type; fx, fy are the definition's tile position in pixels.
-const SPAWN = {
-  soldier: (d, fx, fy) => ({
-    kind: 'soldier',
-    x: fx + 1,
-    y: fy - 18,
-    w: 14,
-    h: 18,
-    vx: -30,
-    vy: 0,
-    anim: 0,
-  }),
-  hoplite: (d, fx, fy) => ({
-    kind: 'hoplite',
-    x: fx + 1,
-    y: fy - 22,
-    w: 14,
-    h: 22,
-    vx: -28,
-    vy: 0,
-    anim: 0,
-  }),
-  flyer: (d, fx, fy) => ({
-    kind: 'flyer',
-    x: fx + 1,
-    y: fy - 22,
-    w: 14,
-    h: 22,
-    vx: -20,
-    vy: 0,
-    baseY: fy - 22,
-    x0: fx,
-    anim: rnd6(),
-  }),
-  lift: (d, fx, fy) => ({
-    kind: 'lift',
-    x: fx,
-    y: fy,
-    w: (d.len ?? 3) * TS,
-    h: 8,
-    x0: fx,
-    y0: fy,
-    dx: (d.dx ?? 0) * TS,
-    dy: (d.dy ?? 0) * TS,
-    t: rnd6(),
-    px: fx,
-    py: fy,
-  }),
-  check: (d, fx, fy) => ({ kind: 'check', x: fx, y: fy - 32, w: 12, h: 32, taken: false }),
-  flag: (d, fx) => {
-    // The pole's base is a stone block a MEGA smash may not remove.
-    setTile(d.x, 11, 'S');
-    world.LV.protect.add(`${d.x},11`);
-    return { kind: 'flag', x: fx + 6, y: 48, w: 4, h: 128, flagY: 52, tx: d.x };
-  },
-  gate: (d, fx, fy) => ({ kind: 'gate', x: fx, y: fy - 48, w: 48, h: 48 }),
-  boss: (d, fx, fy) => ({
-    kind: 'boss',
-    x: fx,
-    y: fy - 44,
-    w: 52,
-    h: 44,
-    vx: 0,
-    vy: 0,
-    hp: 3,
-    fireHits: 0,
-    state: 'wait',
-    t: 0,
-    face: -1,
-    awake: true,
-    inv: 0,
-  }),
-};
-
-/** Spawns one entity definition into ENTS; an unknown type makes nothing. */
-export function spawnDef(d) {
-  const make = SPAWN[d.type];
-  if (!make) return null;
-  const e = make(d, d.x * TS, (d.y ?? GROUND_ROW) * TS);
-  e.active = true;
-  ENTS.push(e);
-  return e;
-}
-
 /** Places each sign as an entity the player can stand near. */
 export function placeSigns() {
   for (const s of world.LV.signs)
@@ -187,6 +116,7 @@ function arenaQuery() {
 
 /** Starts level idx; with fromCheck the player starts at the last checkpoint. */
 export function loadLevel(idx, fromCheck = false) {
+  // The level, its art, empty lists.
   const L = buildLevel(idx);
   world.LV = L;
   clearArtCaches();
@@ -194,6 +124,7 @@ export function loadLevel(idx, fromCheck = false) {
   [ENTS, FX, POPS, BUMPS].forEach(clearList);
   world.signNear = null;
 
+  // The game record: level, timer, and every per-visit sequence cleared.
   const ab = abilityInEffect(who.ch, who.family);
   game.level = idx;
   game.caught = false;
@@ -201,42 +132,32 @@ export function loadLevel(idx, fromCheck = false) {
   game.timeTick = game.frozen = game.clearT = 0;
   game.state = 'play';
 
-  for (const k of [
-    'pipe',
-    'stash',
-    'banner',
-    'flip',
-    'door',
-    'ladder',
-    'drone',
-    'frAlign',
-    'sky',
-    'yh',
-  ])
-    game[k] = null;
+  for (const k of PER_VISIT) game[k] = null;
   game.pipeLock = false;
   game.roomCache.clear();
   streetReset();
   cam.lockX0 = cam.lockX1 = null;
   cam.shake = 0;
 
+  // Entities, coins already taken, signs.
   L.defs.forEach(spawnDef);
   applyTakenCoins();
   placeSigns();
 
+  // The player: at the start, at the last checkpoint, or inside the boss arena; then its form.
   const atCheck = fromCheck && game.check !== null;
   const x = atCheck ? game.check : L.start.x * TS;
   world.P = makePlayer(x, atCheck ? findGround(x) : L.start.y * TS);
   const P = world.P;
   if (L.arena && arenaQuery()) {
-    P.x = L.arena.x0 * TS + 24;
-    const gy = findGround(P.x);
-    P.y = gy - P.h;
+    P.x = L.arena.x0 * TS + ARENA_INSET;
+    P.y = findGround(P.x) - P.h;
   }
   if (game.carryForm) setForm(game.carryForm);
   if (ab === 'big' && P.form === 0) setForm(1);
   if (ab === 'guard') P.guard = true;
 
+  // The camera, the checkpoints already passed, the music.
   cam.x = Math.min(Math.max(P.x - 0.35 * view.VW, 0), Math.max(0, L.w * TS - view.VW));
   cam.y = Math.max(0, L.h * TS - view.VH);
   for (const e of ENTS)

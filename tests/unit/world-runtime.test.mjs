@@ -7,7 +7,8 @@ import { CHARS } from '../../client/shell/characters.js';
 import { game, cam, ENTS, FX, POPS, BUMPS, world, who } from '../../client/world/state.js';
 import { stepEffects } from '../../client/world/effects.js';
 import { tile } from '../../client/world/grid.js';
-import { loadLevel, buildRoom, findGround, spawnDef } from '../../client/world/loader.js';
+import { loadLevel, buildRoom, findGround } from '../../client/world/loader.js';
+import { spawnDef } from '../../client/world/spawn.js';
 import { levelStep, IDLE } from '../../client/world/step.js';
 import { updateCamera } from '../../client/world/camera.js';
 
