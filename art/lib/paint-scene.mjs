@@ -51,12 +51,13 @@ export function cloud(g, x, y, w, h, seed, cols, { wrap = 0, alpha = 1 } = {}) {
         [1, cols.mid],
       ]);
       g.fill();
+      // Darker, flatter underside, limited to the puff itself.
+      g.fillStyle = lin(g, 0, y + h * 0.6, 0, y + h * 1.05, [
+        [0, 'rgba(0,0,0,0)'],
+        [1, cols.shade],
+      ]);
+      g.fill();
     }
-    g.fillStyle = lin(g, 0, y + h * 0.7, 0, y + h, [
-      [0, 'rgba(0,0,0,0)'],
-      [1, cols.shade],
-    ]);
-    g.fillRect(x + dx, y + h * 0.7, w, h * 0.3);
   });
   g.restore();
 }
