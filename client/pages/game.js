@@ -6,6 +6,7 @@ import { getRooms } from '../shell/globals.js';
 import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { toast } from '../shell/ui.js';
 import { ZT, extendZT } from '../shell/zt.js';
+import '../world/index.js';
 
 extendZT({
   CHARS,
