@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Assembles the served tree: web/ + bundled client scripts + fonts + three.js + generated art.
-//   node tools/build-web.mjs --out build/game --cache build/art-cache [--ico build/icon/zaltov.ico]
+//   node tools/build-web.mjs --out build/game --cache build/art-cache [--ico F] [--stamp F]
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -38,6 +38,7 @@ function args() {
     out: path.resolve(get('--out', 'build/game')),
     cache: path.resolve(get('--cache', 'build/art-cache')),
     ico: get('--ico', null),
+    stamp: get('--stamp', null),
   };
 }
 
@@ -92,7 +93,7 @@ async function bundle() {
 }
 
 async function main() {
-  const { out, cache, ico } = args();
+  const { out, cache, ico, stamp } = args();
   const t0 = Date.now();
   const wanted = new Map();
   for (const rel of listFiles(path.join(ROOT, 'web'))) {
@@ -109,6 +110,11 @@ async function main() {
     fs.mkdirSync(path.dirname(path.resolve(ico)), { recursive: true });
     const icon = wanted.get('assets/icon.png');
     fs.writeFileSync(ico, await pngToIco(fs.readFileSync(icon.src)));
+  }
+  if (stamp) {
+    // Dated to the start of this build: a source saved while it ran is newer and rebuilds next time.
+    fs.writeFileSync(stamp, '');
+    fs.utimesSync(stamp, new Date(t0 - 1000), new Date(t0 - 1000));
   }
   const secs = ((Date.now() - t0) / 1000).toFixed(1);
   console.log(`web: ${wanted.size} files in ${out} (${written} written) in ${secs} s`);
