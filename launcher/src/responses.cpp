@@ -40,7 +40,7 @@ Response redirect_response(std::string_view location, std::string_view query) {
     Response r;
     r.status = 301;
     std::string target(location);
-    if (!query.empty()) target += "?" + std::string(query);
+    if (!query.empty()) target.append("?").append(query);
     r.headers = {{"Location", std::move(target)}};
     set_owned_body(r, {});
     return r;

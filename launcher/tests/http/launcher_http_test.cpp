@@ -11,6 +11,7 @@
 
 #include "http_client.h"
 #include "launcher_process.h"
+#include "port_lock.h"
 
 namespace zt::testing {
 namespace {
@@ -185,5 +186,10 @@ int main(int argc, char** argv) {
     }
     zt::testing::g_exe = argv[1];
     zt::testing::g_tree = argv[2];
+    const zt::testing::PortLock lock(std::chrono::minutes(10));
+    if (!lock.held()) {
+        std::fprintf(stderr, "another run kept port 47613 for too long\n");
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }
