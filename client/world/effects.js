@@ -79,6 +79,22 @@ export function sparkle(x, y, n) {
     });
 }
 
+/** n dust particles around (x, y), drifting up, in colour col. */
+export function puff(x, y, n, col) {
+  for (let i = 0; i < n; i++)
+    FX.push({
+      type: 'puff',
+      x: x + between(-3, 3),
+      y: y + between(-3, 1),
+      vx: between(-30, 30),
+      vy: between(-30, -5),
+      t: 0,
+      life: between(0.3, 0.5),
+      r: between(2.5, 4.5),
+      col,
+    });
+}
+
 /** A floating text at (x, y). */
 export function pop(x, y, txt) {
   POPS.push({ x, y, t: 0, txt });

@@ -42,6 +42,9 @@ function stepLift(e, dt) {
 /** kind -> step(e, dt). */
 export const ENTITY_STEPS = { check: stepCheck, sign: stepSign, lift: stepLift };
 
+/** Slot: an enemy defeated; how is stomp, spin, pound, bump, shell, fire or star. */
+export function defeat() {}
+
 export function updateEntity(e, dt) {
   ENTITY_STEPS[e.kind]?.(e, dt);
 }

@@ -2,3 +2,6 @@
 
 /** Slot: the level-clear count while `game.state` is `tally`. */
 export function tallyStep() {}
+
+/** Slot: the player's step while on the flag pole (`P.flag` 1 to 4). */
+export function flagStep() {}

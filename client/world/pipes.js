@@ -9,3 +9,7 @@ export function pipeBusy() {
 /** Slot: one step of a pipe trip (going in, the room switch, coming out). Pipe travel is not
  * written yet; this does nothing. */
 export function pipeStep() {}
+
+/** Slot: in the player's step, whether the player enters a pipe (down on a pipe top, or right
+ * against a sideways pipe's mouth). */
+export function checkPipes() {}

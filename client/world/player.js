@@ -1,25 +1,36 @@
-// The player record and the few form changes the level runtime itself needs (checkpoints, the
-// timer running out). The movement step and the abilities are added on top of this module.
+// The player record: its body sizes by form, the ability in effect, and the form changes every
+// other module may ask for. The step lives in player-step.js; jumps and gravity in
+// player-move.js; the pound and head hits in player-pound.js; items, MEGA, star power and fire
+// in player-forms.js; hurt, the mother's catch, death and what follows in player-life.js.
 import { abilityInEffect } from '../shell/characters.js';
 import { getAudio } from '../shell/globals.js';
+import { TS } from '../shell/screen.js';
 import { game, world, who } from './state.js';
+import { solid } from './grid.js';
+import { playerLandTiles } from './player-pound.js';
 
 // Body sizes by form: [width, height standing, height crouched].
 export const DIM = [
   [11, 24, 17], // 0 small
   [13, 31, 18], // 1 big
-  [13, 31, 18], // 2 flame
+  [13, 31, 18], // 2 flame (big, throws fire)
   [6, 11, 11], // 3 MINI
 ];
 export const MEGA_DIM = [40, 92, 92];
+export const FORM = { small: 0, big: 1, flame: 2, mini: 3 };
 
+/** The button record the player's step saw last, for what reacts to it outside the step (the
+ * bounce off a stomped soldier is higher while A is held). */
+export const seen = { input: { held: {}, pressed: {}, released: {} } };
+
+// Transformations freeze the whole world while the picture changes.
 export const GROW_FREEZE = 0.6;
-const DEATH_HOP = -330;
 
 /** A fresh player with its feet at groundY, small, facing right. */
 export function makePlayer(x, groundY) {
   const [w, h] = DIM[0];
   return {
+    // Body and motion.
     x,
     y: groundY - h,
     w,
@@ -33,31 +44,66 @@ export function makePlayer(x, groundY) {
     hitWall: 0,
     wallTile: null,
     hitHead: null,
+    // Jump control.
+    coyote: 0,
+    jumpBuf: 0,
+    jumpHeld: false,
+    djUsed: false,
+    poundHop: false,
+    // Spin.
+    spin: false,
+    twirls: 0,
+    usedTwirl: false,
+    twirlT: 0,
+    // Pound: 0 none, 1 wind-up in the air, 2 falling.
+    pound: 0,
+    poundT: 0,
+    // Walls.
+    wallSide: 0,
+    wallLock: 0,
+    wallPuffT: 0,
+    // Timers.
     inv: 0,
     star: 0,
     mega: 0,
     dead: 0,
-    flag: 0,
-    hidden: false,
-    guard: false,
+    anim: 0,
+    runT: 0,
+    squash: 0,
+    // Transformations, counted down while the world is frozen.
     grow: 0,
     miniT: 0,
     miniFrom: 0,
     megaGrow: 0,
-    anim: 0,
-    onLift: null,
+    // Others.
     ch: who.ch,
+    guard: false,
+    onLift: null,
+    flag: 0,
+    flagE: null,
+    hidden: false,
+    skid: false,
+    skidT: 0,
+    combo: 0,
+    safeX: null,
+    safeY: null,
+    safeDir: 1,
+    megaStep: 0,
+    // moveY asks before the body lands: the pound and MEGA fall on through what they break.
+    onLandTiles(ty, xs) {
+      return playerLandTiles(this, ty, xs);
+    },
   };
 }
 
 /** The ability in effect for the running player ('' in Family Play). */
 export function AB() {
-  return abilityInEffect(world.P?.ch, who.family);
+  return abilityInEffect(world.P?.ch ?? who.ch, who.family);
 }
 
 export function isBig() {
   const f = world.P.form;
-  return f === 1 || f === 2;
+  return f === FORM.big || f === FORM.flame;
 }
 
 /** The current size table: MEGA's while MEGA, else the form's. */
@@ -78,35 +124,28 @@ export function setForm(f) {
   P.y = bottom - P.h;
 }
 
-/** Small to big, freezing the world while the player grows (a grow item, a checkpoint). */
+/** Crouches or stands up, keeping the feet. Standing up needs a free row at the new head. */
+export function setCrouch(on) {
+  const P = world.P;
+  if (P.crouch === on) return;
+  const [, h, hc] = dims();
+  const bottom = P.y + P.h;
+  if (!on) {
+    const row = Math.floor((bottom - h) / TS);
+    const c0 = Math.floor(P.x / TS);
+    const c1 = Math.floor((P.x + P.w - 0.01) / TS);
+    for (let c = c0; c <= c1; c++) if (solid(c, row)) return;
+  }
+  P.crouch = on;
+  P.h = on ? hc : h;
+  P.y = bottom - P.h;
+}
+
+/** Small (or MINI) to big, freezing the world while the player grows (a grow item, a
+ * checkpoint). */
 export function growBig() {
   game.frozen = GROW_FREEZE;
   world.P.grow = GROW_FREEZE;
-  setForm(1);
+  setForm(FORM.big);
   getAudio().sfx('grow');
 }
-
-/** The player dies (a pit fall and a hit end alike). Only once. */
-export function die() {
-  const P = world.P;
-  if (P.dead) return;
-  if (P.mega > 0) {
-    const cx = P.x + P.w / 2;
-    P.mega = 0;
-    setForm(P.form);
-    P.x = cx - P.w / 2;
-  }
-  P.dead = 1e-6;
-  P.vy = DEATH_HOP;
-  P.vx = 0;
-  const audio = getAudio();
-  audio.stopMusic();
-  audio.sfx('die');
-  game.carryForm = 0;
-}
-
-/**
- * The player's own step: movement, jumps, abilities, hurt and death timing. It belongs to the
- * player's module and is not written yet, so the player stands where the level put it.
- */
-export function playerUpdate() {}

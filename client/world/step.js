@@ -4,7 +4,8 @@
 import { getAudio } from '../shell/globals.js';
 import { SCENES, go, shell } from '../shell/scenes.js';
 import { game, ENTS, world } from './state.js';
-import { playerUpdate, die } from './player.js';
+import { playerUpdate } from './player-step.js';
+import { die } from './player-life.js';
 import { updateEntity } from './entities.js';
 import { stepEffects, sweep } from './effects.js';
 import { updateCamera } from './camera.js';

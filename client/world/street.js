@@ -41,3 +41,11 @@ export function hideClimb() {}
 /** Slot: on every load, the jet sound and the drone hum stop and the door and climb buttons
  * are hidden. */
 export function streetReset() {}
+/** Slot: the turn-around box `F` hit from below. */
+export function flipBox() {}
+/** Slot: the ladder box `L` hit from below. */
+export function ladderBox() {}
+/** Slot: the cloud-ladder box `Q` hit from below. */
+export function cloudBox() {}
+/** Slot: the drone box `D` hit from below. */
+export function zaltovBox() {}
