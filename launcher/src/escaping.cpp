@@ -1,28 +1,15 @@
 #include "escaping.h"
 
+#include <string_view>
+
 namespace zt {
 namespace {
 
+// Unreserved characters plus the delimiters that mean nothing special inside a path.
 bool keep_in_path(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    switch (c) {
-        case '-':
-        case '_':
-        case '.':
-        case '~':
-        case '$':
-        case '&':
-        case '+':
-        case ',':
-        case '/':
-        case ':':
-        case ';':
-        case '=':
-        case '@':
-            return true;
-        default:
-            return false;
-    }
+    return c != 0 &&
+           std::string_view("-_.~$&+,/:;=@").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 int hex_value(char c) {

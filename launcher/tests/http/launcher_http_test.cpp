@@ -93,6 +93,12 @@ TEST_F(LauncherTest, KeepsAConnectionForSeveralRequests) {
     const HttpResponse second = c.read(true);
     EXPECT_EQ(second.status, 404u);
     EXPECT_EQ(second.headers.at("content-length"), "19");
+    // a request body is read and dropped, leaving the connection ready for the next request
+    c.send("POST /nothing HTTP/1.1\r\nHost: x\r\nContent-Length: 5000\r\n\r\n" +
+           std::string(5000, 'b'));
+    EXPECT_EQ(c.read().status, 404u);
+    c.send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(c.read().status, 200u);
     // and two requests sent at once are answered in order
     c.send("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\nGET / HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_EQ(c.read().body, "404 page not found\n");
