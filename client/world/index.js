@@ -7,10 +7,13 @@ import { tile, setTile } from './grid.js';
 import { loadLevel } from './loader.js';
 import { levelStep, IDLE } from './step.js';
 import { renderLevel } from './render.js';
+import { setForm } from './player.js';
+import { powerUp } from './player-forms.js';
+import { manual, holdSteps, stepByHand } from './player-keys.js';
 
 SCENES.level = {
   update(dt) {
-    levelStep(dt, getInput() || IDLE);
+    if (!manual.on) levelStep(dt, getInput() || IDLE);
   },
   draw() {
     renderLevel();
@@ -21,6 +24,12 @@ extendZT({
   loadLevel,
   setTile,
   tile,
+  setForm,
+  // An item applied at the player's position.
+  powerUp: (item) => powerUp(item, null),
+  // Stepping by hand (tests): hold(true, seed), then step(n) between key events.
+  hold: holdSteps,
+  step: stepByHand,
   get P() {
     return world.P;
   },
