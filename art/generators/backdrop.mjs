@@ -177,7 +177,8 @@ export function drawBgCity() {
   }
   for (let i = 0; i < 16; i++) {
     const x = (i + rand() * 0.6) * (W / 16);
-    wrapX(W, (dx) => cypress(g, x + dx, wallTop + 6, 110 + rand() * 70, '#1f3a2a', 3));
+    const h = 110 + rand() * 70;
+    wrapX(W, (dx) => cypress(g, x + dx, wallTop + 6, h, '#1f3a2a', 3));
   }
   return c;
 }

@@ -31,7 +31,7 @@ export function drawCirrus() {
   const { c, g } = canvas(W, H);
   const n = fbm(611, 6, 5, 0.55, 3);
   paintField(g, 0, 0, W, H, (u, v) => {
-    const streak = n(u, v * 0.4 + u * 0.15);
+    const streak = n(u, v * 0.4);
     const fall = Math.sin(v * Math.PI);
     const a = clamp((streak - 0.48) * 3.2) * fall;
     return [255, 255, 255, a * 235];
@@ -46,11 +46,15 @@ export function drawCumulus() {
   const rand = mulberry32(621);
   for (let i = 0; i < 7; i++) {
     const w = 520 + rand() * 380;
-    cloud(g, (i / 7) * W - 80 + rand() * 60, 120 + rand() * 120, w, w * 0.45, 630 + i, DAY);
+    cloud(g, (i / 7) * W - 80 + rand() * 60, 250 + rand() * 60, w, w * 0.45, 630 + i, DAY, {
+      wrap: W,
+    });
   }
   for (let i = 0; i < 9; i++) {
     const w = 380 + rand() * 220;
-    cloud(g, (i / 9) * W - 120 + rand() * 80, 330 + rand() * 90, w, w * 0.5, 650 + i, DAY);
+    cloud(g, (i / 9) * W - 120 + rand() * 80, 400 + rand() * 30, w, w * 0.5, 650 + i, DAY, {
+      wrap: W,
+    });
   }
   return c;
 }

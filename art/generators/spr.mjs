@@ -1,6 +1,7 @@
 // assets/real/spr/: the power-up pictures, the shield and the six toilet pictures. Cut-outs with
 // a transparent margin, drawn facing right.
 import { saveWebp } from '../lib/save.mjs';
+import { fit } from '../lib/paint.mjs';
 import {
   drawMegajar,
   drawMinijar,
@@ -13,18 +14,18 @@ import {
 import { drawToilet, drawToiletFly, drawToiletFlat, drawToiletLid } from './spr/toilet.mjs';
 
 const PICTURES = {
-  'megajar.webp': drawMegajar,
-  'minijar.webp': drawMinijar,
-  'donut.webp': drawDonut,
+  'megajar.webp': () => fit(drawMegajar()),
+  'minijar.webp': () => fit(drawMinijar()),
+  'donut.webp': () => fit(drawDonut()),
   'latke.webp': drawLatke,
-  'cookie.webp': drawCookie,
+  'cookie.webp': () => fit(drawCookie()),
   'lamp.webp': drawLamp,
   'shield.webp': drawShield,
-  'toilet1.webp': () => drawToilet(1),
-  'toilet2.webp': () => drawToilet(-1),
+  'toilet1.webp': () => fit(drawToilet(1)),
+  'toilet2.webp': () => fit(drawToilet(-1)),
   'toilet-fly1.webp': () => drawToiletFly(true),
   'toilet-fly2.webp': () => drawToiletFly(false),
-  'toilet-flat.webp': drawToiletFlat,
+  'toilet-flat.webp': () => fit(drawToiletFlat()),
   'toilet-lid.webp': drawToiletLid,
 };
 

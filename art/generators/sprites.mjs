@@ -1,6 +1,7 @@
 // The loose sprites at the top of assets/: the Greek soldiers, the items of the levels and the
 // menorah of the title. All cut-outs with a transparent margin, drawn facing right.
 import { saveWebp } from '../lib/save.mjs';
+import { fit } from '../lib/paint.mjs';
 import { drawSoldier, drawSoldierFlat } from './sprites/soldier.mjs';
 import {
   drawGelt,
@@ -22,7 +23,7 @@ const PICTURES = {
   'menorah.webp': drawMenorah,
   'amphora.webp': drawAmphora,
   'crate.webp': drawCrate,
-  'thorns.webp': drawThorns,
+  'thorns.webp': () => fit(drawThorns()),
 };
 
 export async function generate({ out }) {

@@ -1,7 +1,7 @@
 // assets/real/tex/: the tile texture atlas (six square cells a row, in the order the game names
 // them) and the lava pattern of the castle level. Every cell wraps on itself.
 import { canvas } from '../lib/paint.mjs';
-import { saveJpeg } from '../lib/save.mjs';
+import { writeJpeg } from '../lib/paint-save.mjs';
 import { fbm, paintField, ramp } from '../lib/paint-noise.mjs';
 import { TEXN, paintTexture } from './tex/textures.mjs';
 
@@ -43,6 +43,6 @@ export function drawLava() {
 }
 
 export async function generate({ out }) {
-  await saveJpeg(drawAtlas(), out, 'real/tex/atlas.jpg', 86);
-  await saveJpeg(drawLava(), out, 'real/tex/lava.jpg', 86);
+  await writeJpeg(drawAtlas(), out, 'real/tex/atlas.jpg', 86, { fullChroma: true });
+  await writeJpeg(drawLava(), out, 'real/tex/lava.jpg', 86, { fullChroma: true });
 }

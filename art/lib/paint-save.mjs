@@ -22,9 +22,10 @@ export async function writeWebp(canvas, out, rel, quality = 84) {
   await raw(canvas).webp({ quality, alphaQuality: 90, effort: 2 }).toFile(target(out, rel));
 }
 
-export async function writeJpeg(canvas, out, rel, quality = 84) {
+/** `fullChroma` keeps colour at full resolution: an atlas must not bleed one cell into the next. */
+export async function writeJpeg(canvas, out, rel, quality = 84, { fullChroma = false } = {}) {
   await raw(canvas)
     .flatten({ background: '#000' })
-    .jpeg({ quality, mozjpeg: true })
+    .jpeg({ quality, mozjpeg: true, chromaSubsampling: fullChroma ? '4:4:4' : '4:2:0' })
     .toFile(target(out, rel));
 }

@@ -34,6 +34,7 @@ export function cloud(g, x, y, w, h, seed, cols, { wrap = 0, alpha = 1 } = {}) {
     const r = h * (0.25 + rand() * 0.2);
     puffs.push([x + t * w, y + h * 0.35 + rand() * h * 0.2, r]);
   }
+  const clear = cols.shade.replace(/[\d.]+\)$/, '0)');
   g.save();
   g.globalAlpha = alpha;
   wrapX(wrap, (dx) => {
@@ -51,12 +52,14 @@ export function cloud(g, x, y, w, h, seed, cols, { wrap = 0, alpha = 1 } = {}) {
         [1, cols.mid],
       ]);
       g.fill();
-      // Darker, flatter underside, limited to the puff itself.
-      g.fillStyle = lin(g, 0, y + h * 0.6, 0, y + h * 1.05, [
-        [0, 'rgba(0,0,0,0)'],
+      // Each puff shaded on its underside, in the shade colour (never toward grey).
+      g.fillStyle = lin(g, 0, py, 0, py + r, [
+        [0, clear],
         [1, cols.shade],
       ]);
+      g.globalAlpha = alpha * 0.55;
       g.fill();
+      g.globalAlpha = alpha;
     }
   });
   g.restore();

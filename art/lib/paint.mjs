@@ -242,3 +242,22 @@ export function label(
   g.fillText(s, x, y);
   g.restore();
 }
+
+/** The scale `fit` applies to a w × h picture to clear a margin of m px. */
+export function fitScale(w, h, m) {
+  return Math.min(1 - (2 * m) / w, 1 - (2 * m) / h);
+}
+
+/**
+ * Shrinks a cut-out about its centre so that `m` px round the edge stay clear (outlines and
+ * spikes that reach the edge would otherwise be cut by the frame). A point at fraction f
+ * moves to 0.5 + (f − 0.5) · fitScale.
+ */
+export function fit(src, m = 4) {
+  const k = fitScale(src.width, src.height, m);
+  const { c, g } = canvas(src.width, src.height);
+  g.translate(src.width / 2, src.height / 2);
+  g.scale(k, k);
+  g.drawImage(src, -src.width / 2, -src.height / 2);
+  return c;
+}

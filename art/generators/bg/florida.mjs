@@ -171,7 +171,7 @@ function familyHouse(g) {
   g.lineWidth = 4;
   g.strokeRect(x, top, w, 16);
   // Upper floor: windows left and right of the banner band.
-  for (const wx of [x + 60, x + 190, x + w - 280, x + w - 150]) {
+  for (const wx of [x + 50, x + 170, x + w - 260, x + w - 140]) {
     shutters(g, wx, 370, 90, 160, '#2a6f8f');
     windowPane(g, wx, 370, 90, 160, { arch: true, seed: wx, frame: '#fff8ea' });
   }

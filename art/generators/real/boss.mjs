@@ -10,6 +10,8 @@ import {
   smoothPoly,
   outline,
   lightPass,
+  fit,
+  fitScale,
   PAL,
 } from '../../lib/paint.mjs';
 import { grain, fbm, paintField, clamp, ramp } from '../../lib/paint-noise.mjs';
@@ -18,11 +20,17 @@ import { mulberry32 } from '../../lib/rng.mjs';
 export const TEMPTER_W = 256;
 export const TEMPTER_H = 400;
 /** Fractions of the picture: the two eyes inside the hood and the raised hand of `b`. */
-export const TEMPTER_EYES = [
+const EYES_DRAWN = [
   [0.53, 0.16],
   [0.63, 0.16],
 ];
-export const TEMPTER_HAND_B = [0.84, 0.08];
+const HAND_DRAWN = [0.84, 0.08];
+// The figure is shrunk a little to keep a clear margin; the points follow it.
+const MARGIN = 5;
+const K = fitScale(TEMPTER_W, TEMPTER_H, MARGIN);
+const fitted = ([x, y]) => [0.5 + (x - 0.5) * K, 0.5 + (y - 0.5) * K];
+export const TEMPTER_EYES = EYES_DRAWN.map(fitted);
+export const TEMPTER_HAND_B = fitted(HAND_DRAWN);
 
 export function drawCastle() {
   const W = 2048;
@@ -246,7 +254,7 @@ function cloak(g, arms) {
         [196, 80],
         [212, 40],
       ],
-      [TEMPTER_HAND_B[0] * TEMPTER_W, TEMPTER_HAND_B[1] * TEMPTER_H + 4],
+      [HAND_DRAWN[0] * TEMPTER_W, HAND_DRAWN[1] * TEMPTER_H + 4],
     );
   } else {
     arm(
@@ -284,5 +292,5 @@ export function drawTempter(arms) {
     ]);
     og.fillRect(x - 26, y - 26, 52, 52);
   }
-  return out;
+  return fit(out, MARGIN);
 }

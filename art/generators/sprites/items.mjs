@@ -53,7 +53,8 @@ export function drawGelt() {
 
 /** The dreidel: a wooden-and-gold spinning top with a nun on its face. */
 export function drawDreidel() {
-  const { c, g } = canvas(96, 128);
+  const { c, g } = canvas(96, 136);
+  g.translate(0, 5);
   rr(g, 40, 4, 16, 30, 6);
   inkFill(g, [40, 4, 16, 30], '#b8733a', { line: 3.5 });
   poly(g, [
@@ -270,7 +271,7 @@ export function drawThorns() {
     for (let k = 0; k < n; k++) {
       x += (rand() - 0.5) * 34;
       y -= 10 + rand() * 8;
-      pts.push([Math.max(8, Math.min(W - 8, x)), Math.max(10, y)]);
+      pts.push([Math.max(22, Math.min(W - 22, x)), Math.max(24, y)]);
     }
     stems.push(pts);
   }

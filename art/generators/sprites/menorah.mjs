@@ -38,10 +38,11 @@ function candle(g, x, top, bottom, col, w = 22) {
   // Wick.
   g.strokeStyle = PAL.ink;
   g.lineWidth = 3;
-  g.lineCap = 'round';
+  // Square-ended and starting just under the point, so the raised shamash keeps a clear margin.
+  g.lineCap = 'butt';
   g.beginPath();
-  g.moveTo(x, top + 1);
-  g.lineTo(x, top + 8);
+  g.moveTo(x, top + 2);
+  g.lineTo(x, top + 9);
   g.stroke();
 }
 
@@ -99,7 +100,7 @@ export function drawMenorah() {
     () => {
       g.beginPath();
       g.moveTo(cx, 90);
-      g.lineTo(cx, 262);
+      g.lineTo(cx, 258);
     },
     20,
   );
@@ -108,10 +109,10 @@ export function drawMenorah() {
     ellipse(g, cx, y, 20, 10);
     inkFill(g, [cx - 20, y - 10, 40, 20], PAL.gold, { line: 4, light: 0.6 });
   }
-  rr(g, cx - 70, 258, 140, 22, 10);
-  inkFill(g, [cx - 70, 258, 140, 22], PAL.gold, { line: 5, light: 0.6 });
-  rr(g, cx - 120, 278, 240, 26, 12);
-  inkFill(g, [cx - 120, 278, 240, 26], PAL.goldDeep, { line: 5, light: 0.6 });
+  rr(g, cx - 70, 254, 140, 22, 10);
+  inkFill(g, [cx - 70, 254, 140, 22], PAL.gold, { line: 5, light: 0.6 });
+  rr(g, cx - 120, 274, 240, 24, 12);
+  inkFill(g, [cx - 120, 274, 240, 24], PAL.goldDeep, { line: 5, light: 0.6 });
   // Cups and candles.
   const top8 = WICKS[1][1] * H;
   arms.forEach((x, i) => {
@@ -131,7 +132,7 @@ export function drawMenorah() {
     for (let k = 0; k < 3; k++) {
       const a = (-Math.PI / 2) * s + (k * 2 * Math.PI) / 3;
       const px = cx + Math.cos(a) * 9;
-      const py = 291 + Math.sin(a) * 9;
+      const py = 286 + Math.sin(a) * 9;
       if (k) g.lineTo(px, py);
       else g.moveTo(px, py);
     }

@@ -14,7 +14,7 @@ import {
 } from '../../lib/paint.mjs';
 
 export const SOLDIER_W = 120;
-export const SOLDIER_H = 144;
+export const SOLDIER_H = 156;
 const LINE = 3;
 
 const C = {
@@ -22,7 +22,7 @@ const C = {
   bronze: '#d49a3e',
   bronzeDark: '#9b6522',
   tunic: '#f3e6c4',
-  strap: '#7a4a22',
+  strap: '#6e4a2a',
   crest: '#e0241c',
   crestDark: '#b3140f',
   crestLight: '#ff5c48',
@@ -55,7 +55,7 @@ function leg(g, hipX, hipY, footX, footY) {
 /** stride in [-1, 1]: the front foot's swing; the frames of the walk use +1 and -1. */
 export function drawSoldier(stride) {
   const { c, g } = canvas(SOLDIER_W, SOLDIER_H);
-  g.translate(0, 5);
+  g.translate(0, 9);
   const foot = 136;
   // Spear behind the body.
   g.lineCap = 'round';
@@ -215,8 +215,9 @@ export function drawSoldier(stride) {
 /** The stomped soldier: squashed flat, helmet askew, crest splayed, stars of a daze. */
 export function drawSoldierFlat() {
   const W = 144;
-  const H = 60;
+  const H = 66;
   const { c, g } = canvas(W, H);
+  g.translate(0, 2);
   smoothPoly(g, [
     [14, 52],
     [30, 40],

@@ -198,12 +198,14 @@ const TEX = {
   brick(g, S) {
     const n = fbm(131, 8, 3);
     paintField(g, 0, 0, S, S, (u, v, x, y) => {
-      const row = Math.floor(y / 64);
+      // Mortar joints straddle the cell's edges so the wall wraps without a doubled joint.
+      const yy = (y + 3) % S;
+      const row = Math.floor(yy / 64);
       const off = row % 2 ? 64 : 0;
-      const lx = (x + off) % 128;
-      const ly = y % 64;
+      const lx = (x + 3 + off) % 128;
+      const ly = yy % 64;
       if (ly < 5 || lx < 5) return lit([196, 182, 160], 0.8 + n(u, v) * 0.3);
-      const id = row * 7 + Math.floor(((x + off) % S) / 128);
+      const id = row * 7 + Math.floor(((x + 3 + off) % S) / 128);
       const base = lit(rgb('#c9572f'), 0.85 + hash(id + 5) * 0.25);
       const k = 1.12 - (ly - 5) / 150 - (lx - 5) / 900 + (n(u, v) - 0.5) * 0.25;
       return lit(base, k, ly < 10 || lx < 10 ? 22 : 0);
@@ -230,12 +232,11 @@ const TEX = {
   },
   beam(g, S) {
     planks(g, S, 161, ['#6b4220', '#9a6434', '#c48a4a'], 2);
-    g.fillStyle = PAL.ink;
-    for (const y of [0, 128]) {
-      g.fillRect(0, y, S, 4);
-      g.fillStyle = 'rgba(255,230,180,0.35)';
-      g.fillRect(0, y + 4, S, 5);
+    for (const y of [0, 128, 256]) {
       g.fillStyle = PAL.ink;
+      g.fillRect(0, y - 2, S, 4);
+      g.fillStyle = 'rgba(255,230,180,0.35)';
+      g.fillRect(0, y + 2, S, 5);
     }
     for (const y of [26, 102, 154, 230]) {
       for (const x of [32, 160]) {
@@ -260,30 +261,34 @@ const TEX = {
         const w = Math.min(S - x, 14 + Math.floor(r() * 14));
         const h = 92 + r() * 24;
         const c = cols[Math.floor(r() * cols.length)];
-        rr(g, x + 1, y0 + 120 - h, w - 2, h, 3);
+        rr(g, x + 1, y0 + 124 - h, w - 2, h, 3);
         g.fillStyle = c;
         g.fill();
         g.strokeStyle = PAL.ink;
         g.lineWidth = 2;
         g.stroke();
         g.fillStyle = 'rgba(255,255,255,0.25)';
-        g.fillRect(x + 3, y0 + 122 - h, 3, h - 6);
+        g.fillRect(x + 3, y0 + 126 - h, 3, h - 6);
         g.fillStyle = PAL.gold;
-        g.fillRect(x + 3, y0 + 132 - h, w - 6, 3);
-        g.fillRect(x + 3, y0 + 104, w - 6, 3);
+        g.fillRect(x + 3, y0 + 136 - h, w - 6, 3);
+        g.fillRect(x + 3, y0 + 108, w - 6, 3);
         x += w;
       }
+    }
+    // Shelf boards, the lower one straddling the cell's bottom edge so shelves wrap evenly.
+    for (const y of [-4, 124, 252]) {
       g.fillStyle = '#8a5a2b';
-      g.fillRect(0, y0 + 120, S, 8);
+      g.fillRect(0, y, S, 8);
       g.fillStyle = PAL.ink;
-      g.fillRect(0, y0 + 119, S, 2);
+      g.fillRect(0, y - 1, S, 2);
     }
   },
   basalt(g, S) {
     const crack = fbm(182, 4, 3);
     stones(g, S, 181, {
-      n: 10,
-      jitter: 1,
+      n: 16,
+      grid: 4,
+      jitter: 0.9,
       mortar: '#1a0f12',
       gap: 3,
       pal: (h, nz) => lit(rgb('#4a4250'), 0.85 + h * 0.3 + nz * 0.2),
