@@ -1,8 +1,13 @@
 // Short-lived effects: particles (FX), floating texts (POPS) and bumped cells (BUMPS).
+import { TS } from '../shell/screen.js';
 import { FX, POPS, BUMPS, world, seams } from './state.js';
 
 const POP_RISE = 30;
 const POP_LIFE = 0.9;
+const DEBRIS_LIFE = 1.4;
+const LOWER_SLOWER = 60; // the lower pieces of a broken cell fly up this much slower
+const EMBER_LIFE = 0.25;
+const FLIP = { up: 220, side: 60, life: 1.2 };
 const BUMP_LIFE = 0.18;
 const DRAG = 0.92;
 
@@ -63,7 +68,8 @@ export function stepEffects(dt) {
   sweep(BUMPS, (b) => b.t >= BUMP_LIFE);
 }
 
-const between = (a, b) => a + seams.random() * (b - a);
+/** A random number in [a, b) from the simulation's random source. */
+export const between = (a, b) => a + seams.random() * (b - a);
 
 /** n sparkles flying out of (x, y). */
 export function sparkle(x, y, n) {
@@ -98,4 +104,55 @@ export function puff(x, y, n, col) {
 /** A floating text at (x, y). */
 export function pop(x, y, txt) {
   POPS.push({ x, y, t: 0, txt });
+}
+
+/**
+ * A cell bursts into four pieces from its quarter points, flying outward at `out` and up at `up`
+ * (each [min, max] px/s; the lower two 60 px/s slower up). `more` is merged into each piece.
+ */
+export function burst(x, y, out, up, more = {}) {
+  for (let i = 0; i < 4; i++) {
+    const right = i % 2;
+    const lower = i >= 2;
+    FX.push({
+      type: 'debris',
+      x: x * TS + (right ? 12 : 4),
+      y: y * TS + (lower ? 12 : 4),
+      vx: (right ? 1 : -1) * between(out[0], out[1]),
+      vy: -between(up[0], up[1]) + (lower ? LOWER_SLOWER : 0),
+      rot: 0,
+      t: 0,
+      life: DEBRIS_LIFE,
+      i,
+      ...more,
+    });
+  }
+}
+
+/** One piece of debris from (x, y). */
+export function debris(x, y, vx, vy, more = {}) {
+  FX.push({ type: 'debris', x, y, vx, vy, rot: 0, t: 0, life: DEBRIS_LIFE, ...more });
+}
+
+/** A glowing ember left behind at (x, y). */
+export function ember(x, y) {
+  FX.push({ type: 'ember', x, y, t: 0, life: EMBER_LIFE });
+}
+
+/** A defeated enemy's picture thrown up from its centre, sideways away from the player. */
+export function flipFx(e) {
+  const P = world.P;
+  const cx = e.x + e.w / 2;
+  const away = P && P.x + P.w / 2 > cx ? -1 : 1;
+  FX.push({
+    type: 'flip',
+    kind: e.kind,
+    x: cx,
+    y: e.y + e.h / 2,
+    h: e.h + 6,
+    vx: away * FLIP.side,
+    vy: -FLIP.up,
+    t: 0,
+    life: FLIP.life,
+  });
 }

@@ -1,14 +1,25 @@
-// The entity step, by kind. Checkpoints, signs and lifts live here; the other kinds (soldiers,
-// hoplites, flyers, shields, fireballs, items, the flag, the gate, the boss) are added to
-// ENTITY_STEPS by their own modules. A kind without a step stands still.
+// The entity step, by kind. Checkpoints and signs live here; soldiers, shields, fireballs, items
+// and lifts in their own modules. The flag, the gate and the boss add their steps to
+// ENTITY_STEPS from their modules. A kind without a step stands still.
 import { getAudio } from '../shell/globals.js';
-import { game, world } from './state.js';
+import { view } from '../shell/screen.js';
+import { game, cam, world } from './state.js';
 import { overlap } from './physics.js';
 import { growBig } from './player.js';
 import { sparkle } from './effects.js';
+import { stepWalker, stepFlyer, stepFlat } from './enemy-walk.js';
+import { stepShield } from './enemy-shield.js';
+import { stepFireball } from './enemy-fire.js';
+import { stepItem } from './items.js';
+import { stepLift } from './lifts.js';
 
-const LIFT_RATE = 0.9;
+export { defeat, enemyVsPlayer, toShield } from './enemies.js';
+
 const SIGN_REACH = 8; // how far beside or above a sign the player still reads it
+const WAKE_REACH = 48; // a soldier starts moving once it comes this near the visible area
+// The kinds that sleep until first seen, so the soldiers far ahead wait for the player. The
+// others are the player's own (fire, items), react only to the player, or swing unseen alike.
+const SLEEPERS = new Set(['soldier', 'hoplite', 'flyer', 'flat', 'shield']);
 
 function stepCheck(e) {
   const P = world.P;
@@ -30,21 +41,36 @@ function stepSign(e) {
   if (overlap(world.P, zone)) world.signNear = e;
 }
 
-function stepLift(e, dt) {
-  e.px = e.x;
-  e.py = e.y;
-  e.t += dt;
-  const s = Math.sin(LIFT_RATE * e.t);
-  e.x = e.x0 + e.dx * s;
-  e.y = e.y0 + e.dy * s;
+/** kind -> step(e, dt). */
+export const ENTITY_STEPS = {
+  check: stepCheck,
+  sign: stepSign,
+  lift: stepLift,
+  soldier: stepWalker,
+  hoplite: stepWalker,
+  flyer: stepFlyer,
+  flat: stepFlat,
+  shield: stepShield,
+  fireball: stepFireball,
+  item: stepItem,
+};
+
+/** Whether a body lies within `m` px of the visible area. */
+export function nearView(e, m) {
+  return (
+    e.x + e.w > cam.x - m &&
+    e.x < cam.x + view.VW + m &&
+    e.y + e.h > cam.y - m &&
+    e.y < cam.y + view.VH + m
+  );
 }
 
-/** kind -> step(e, dt). */
-export const ENTITY_STEPS = { check: stepCheck, sign: stepSign, lift: stepLift };
-
-/** Slot: an enemy defeated; how is stomp, spin, pound, bump, shell, fire or star. */
-export function defeat() {}
-
+/** One entity's step. A soldier sleeps until it first comes near the view, then runs even off
+ * screen. */
 export function updateEntity(e, dt) {
+  if (!e.awake && SLEEPERS.has(e.kind)) {
+    if (!nearView(e, WAKE_REACH)) return;
+    e.awake = true;
+  }
   ENTITY_STEPS[e.kind]?.(e, dt);
 }
