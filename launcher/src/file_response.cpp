@@ -54,7 +54,8 @@ Response file_response(std::string_view name, std::span<const char> data, const 
     if (type.empty()) type = sniff_content_type(data);
 
     // An If-Range names a version we cannot confirm, so the whole file goes out instead.
-    const std::string_view range_header = request.if_range.empty() ? request.range : "";
+    const std::string_view range_header =
+        request.if_range.empty() ? std::string_view(request.range) : std::string_view();
     RangeRequest ranges = parse_range(range_header, data.size());
     using Outcome = RangeRequest::Outcome;
     if (ranges.outcome == Outcome::unsatisfiable && data.empty()) ranges = {};
