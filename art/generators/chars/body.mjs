@@ -32,10 +32,13 @@ function torsoTrace(b, F, bottom, wide = 1) {
 function panelTrace(b, F, y0, w0, hemY, hemW, P) {
   if (F.view !== 'side') {
     return (g) => {
+      // Turned a little right, the hem reaches further on the right.
+      const l = F.view === 'front' ? hemW * 0.9 : hemW;
+      const r = F.view === 'front' ? hemW * 1.1 : hemW;
       g.moveTo(-w0, y0);
-      g.quadraticCurveTo(-hemW * 0.9, (y0 + hemY) / 2, -hemW, hemY);
-      g.quadraticCurveTo(0, hemY + 0.022, hemW, hemY - 0.004);
-      g.quadraticCurveTo(hemW * 0.9, (y0 + hemY) / 2, w0, y0);
+      g.quadraticCurveTo(-l * 0.9, (y0 + hemY) / 2, -l, hemY);
+      g.quadraticCurveTo(0, hemY + 0.022, r, hemY - 0.004);
+      g.quadraticCurveTo(r * 0.9, (y0 + hemY) / 2, w0, y0);
       g.closePath();
     };
   }
@@ -88,8 +91,7 @@ export function drawTorso(g, look, b, F, P, lw) {
   // Below the waist: trousers' seat, skirt, coat tails.
   if (L.kind === 'skirt' || L.kind === 'dress') {
     const hemY = L.len;
-    const hemW =
-      (b.waist + (hemY - b.waistY) * 0.22 * (L.flare ?? 1)) * (F.view === 'side' ? 1 : 1);
+    const hemW = b.waist + (hemY - b.waistY) * 0.13 * (L.flare ?? 1);
     const tr = panelTrace(b, F, b.waistY - 0.005, b.waist * F.depth, hemY, hemW, P);
     const sbox = [-hemW, b.waistY, hemW, hemY];
     shape(g, tr, L.color, sbox, lw);
@@ -122,10 +124,10 @@ export function drawTorso(g, look, b, F, P, lw) {
     const w = b.waist * F.depth;
     const tr = (gg) => {
       gg.moveTo(-b.chest * 0.7 * F.depth, b.shY - 0.01);
-      gg.bezierCurveTo(-w * 1.35, b.waistY - 0.05, -w * 1.3, b.hipY + 0.05, 0, b.hipY + 0.06);
+      gg.bezierCurveTo(-w * 1.35, b.waistY - 0.05, -w * 1.3, b.hipY - 0.01, 0, b.hipY + 0.005);
       gg.bezierCurveTo(
         w * 1.3,
-        b.hipY + 0.05,
+        b.hipY - 0.01,
         w * 1.35,
         b.waistY - 0.05,
         b.chest * 0.7 * F.depth,
@@ -147,7 +149,7 @@ export function drawTorso(g, look, b, F, P, lw) {
   }
   // Long coat behind and around the body.
   if (L.kind === 'coat') {
-    const hemW = b.waist * 1.5;
+    const hemW = b.waist * 1.15;
     const tr = panelTrace(b, F, b.waistY - 0.05, b.waist * F.depth * 1.05, L.len, hemW, P);
     shape(g, tr, L.color, [-hemW, b.waistY, hemW, L.len], lw, { k: 0.7 });
     if (F.view === 'front') {
@@ -160,7 +162,8 @@ export function drawTorso(g, look, b, F, P, lw) {
     }
   }
   // The upper body.
-  const tt = torsoTrace(b, F, b.waistY + 0.012);
+  // A small boy's shirt hangs loose to the hips, so the legs begin where a seat cuts him.
+  const tt = torsoTrace(b, F, L.untucked ? b.hipY : b.waistY + 0.012);
   if (L.kind !== 'onesie') shape(g, tt, look.top, box, lw);
   if (look.stripes) clipStripes(g, tt, box, look.stripes, 0.03);
   if (L.kind === 'onesie' && look.bib && F.view !== 'back') {
@@ -225,15 +228,10 @@ export function drawTorso(g, look, b, F, P, lw) {
       }
     }
   }
-  if (L.kind === 'shirt' || L.kind === 'suit') {
+  if (L.kind === 'shirt' && !L.untucked) {
     // A belt where the shirt is tucked in.
-    if (!look.vest || L.kind === 'suit') {
-      /* the jacket covers the belt */
-    }
-    if (L.kind === 'shirt') {
-      g.fillStyle = darken(look.legs, 0.5);
-      g.fillRect(-b.waist * F.depth * 1.02, b.waistY - 0.004, b.waist * F.depth * 2.04, 0.014);
-    }
+    g.fillStyle = darken(look.legs, 0.5);
+    g.fillRect(-b.waist * F.depth * 1.02, b.waistY - 0.004, b.waist * F.depth * 2.04, 0.014);
   }
   if (L.belt && !back) {
     g.fillStyle = L.belt;
@@ -281,9 +279,7 @@ export function drawTzitzis(g, look, b, F, lw) {
 
 /** One leg with its shoe. */
 export function drawLeg(g, look, b, leg, F, lw) {
-  const skinLegs = look.lower.kind === 'skirt' || look.lower.kind === 'dress';
-  const col = skinLegs ? look.legs : look.legs;
-  limb(g, [leg.hip, leg.knee, leg.ankle], b.leg, col, lw);
+  limb(g, [leg.hip, leg.knee, leg.ankle], b.leg, look.legs, lw);
   drawShoe(g, look, b, leg, F, lw);
 }
 

@@ -3,17 +3,17 @@
 // then the crop (feet on the bottom edge, the body's middle at a fixed place across).
 import { createCanvas } from '@napi-rs/canvas';
 import { drawArm, drawLeg, drawTorso, drawTzitzis } from './body.mjs';
-import { drawBeardBehind, drawHairBack, drawHead } from './head.mjs';
+import { drawHairBack } from './hair.mjs';
+import { drawBeardBehind, drawHead } from './head.mjs';
 import { OL, limb } from './paint.mjs';
 import { poseOf, rigOf } from './rig.mjs';
 import { PPM } from './looks.mjs';
 
 /** Width / height the places assume for each pose before a picture loads. */
 export const ASPECT = { idle: 0.3, run: 0.65, jump: 0.5, back: 0.32 };
+export const POSES = Object.keys(ASPECT);
 /** The narrowest each picture may be: the standing one as narrow as a grown man stands. */
 const MIN_ASPECT = { ...ASPECT, idle: 0.281 };
-/** Where the body's middle line falls across the standing picture (it faces a little right). */
-const MID = { idle: 0.4315, run: 0.5, jump: 0.5, back: 0.5 };
 
 /** Draws the figure in height units: (0, 0) the top middle, y = 1 the floor. */
 export function paintFigure(g, look, pose, lw) {
@@ -81,6 +81,7 @@ export function paintFigure(g, look, pose, lw) {
   return { b, P };
 }
 
+/** Bounds of the opaque pixels; the bottom is the lowest row with a few solid ones. */
 function alphaBox(c) {
   const { width: w, height: h } = c;
   const d = c.getContext('2d').getImageData(0, 0, w, h).data;
@@ -89,14 +90,17 @@ function alphaBox(c) {
   let y0 = h;
   let y1 = -1;
   for (let y = 0; y < h; y++) {
+    let solid = 0;
     for (let x = 0; x < w; x++) {
-      if (d[(y * w + x) * 4 + 3] > 8) {
+      const a = d[(y * w + x) * 4 + 3];
+      if (a > 8) {
         if (x < x0) x0 = x;
         if (x > x1) x1 = x;
         if (y < y0) y0 = y;
-        y1 = y;
       }
+      if (a > 160) solid++;
     }
+    if (solid >= 4) y1 = y;
   }
   return { x0, x1, y0, y1 };
 }
@@ -138,37 +142,45 @@ export function heightPx(look) {
   return Math.round((look.m * PPM) / (1 - rigOf(look).skull));
 }
 
-/**
- * One pose as a finished canvas: transparent, the soles on the bottom row, the body's middle at
- * MID across, at least ASPECT wide.
- */
-export function renderPose(look, pose) {
-  const frameH = heightPx(look);
-  const hp = frameH; // pixels per height unit
+/** One pose painted and outlined on a work canvas, with the bounds of what it covers. */
+function paintPose(look, pose) {
+  const hp = heightPx(look); // pixels per height unit
   const lw = 1.7 / hp + 0.0045;
   const W0 = Math.ceil(hp * 1.6);
-  const c = createCanvas(W0, frameH + 4);
+  const c = createCanvas(W0, hp + 4);
   const g = c.getContext('2d');
-  const ox = W0 / 2;
-  g.translate(ox, frameH - hp);
+  const r = Math.max(1, hp * 0.006);
+  // Lift the figure by its outlines' reach below the soles, so the soles' edge is the floor.
+  g.translate(W0 / 2, -(lw * hp) / 2 - r);
   g.scale(hp, hp);
   paintFigure(g, look, pose, lw);
-  const r = Math.max(1, hp * 0.006);
   const fin = finish(c, r);
-  const box = alphaBox(fin);
-  const margin = Math.ceil(hp * 0.02);
-  const mid = MID[pose];
-  const left = ox - box.x0 + margin;
-  const right = box.x1 - ox + 1 + margin;
-  // Wide enough for both sides around the middle line at its place across.
-  const W = Math.ceil(Math.max(MIN_ASPECT[pose] * frameH, left / mid, right / (1 - mid)));
-  // The lowest opaque row (the soles and their outline) becomes the bottom row; a raised hand
-  // that would touch the top makes the picture taller rather than being cut.
-  const H = Math.max(frameH, box.y1 - box.y0 + 1 + Math.ceil(margin / 2));
-  const out = createCanvas(W, H);
-  const o = out.getContext('2d');
-  o.drawImage(fin, Math.round(W * mid - ox), H - 1 - box.y1);
-  return out;
+  return { fin, box: alphaBox(fin), ox: W0 / 2, hp };
+}
+
+/**
+ * The four standing pictures as finished canvases: transparent, the soles on the bottom row, the
+ * body's middle at its place across (see rigOf), at least about ASPECT wide, and all of one height
+ * (the body's height plus room for whatever rises highest: a bow, a kippah, a raised hand).
+ */
+export function renderPoses(look) {
+  const work = POSES.map((pose) => paintPose(look, pose));
+  const H = Math.max(heightPx(look), ...work.map(({ box }) => box.y1 - box.y0 + 2));
+  const mid = rigOf(look).mid;
+  return Object.fromEntries(
+    work.map(({ fin, box, ox, hp }, i) => {
+      const pose = POSES[i];
+      const margin = Math.max(2, Math.ceil(hp * 0.012));
+      const m = pose === 'idle' ? mid : 0.5;
+      const left = ox - box.x0 + margin;
+      const right = box.x1 - ox + 1 + margin;
+      const W = Math.ceil(Math.max(MIN_ASPECT[pose] * H, left / m, right / (1 - m)));
+      const out = createCanvas(W, H);
+      // The lowest solid row (the soles and their outline) becomes the bottom row.
+      out.getContext('2d').drawImage(fin, Math.round(W * m - ox), H - 1 - box.y1);
+      return [pose, out];
+    }),
+  );
 }
 
 /** Head and shoulders in a square, S pixels on a side, the face a little above the middle. */
