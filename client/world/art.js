@@ -1,7 +1,28 @@
-// The level's pictures. Not written yet: these slots do nothing, and the tiles are code-drawn.
+// The level's pictures: the caches of tile pictures and painted backdrop layers, emptied on
+// every load and on every resize (the scale changes), and the art requests ahead of play.
+import { onResize } from '../shell/screen.js';
+import { clearTileCache } from './draw/tiles.js';
+import { clearLayerCache } from './draw/layers.js';
+import { clearCastleCache } from './draw/castle.js';
+import { clearRoomCache } from './draw/roombg.js';
+import { preloadLevelArt } from './draw/pics.js';
+import { clearScaled } from './draw/blit.js';
 
-/** Slot: clears the tile and backdrop picture caches (on every load). */
-export function clearArtCaches() {}
+const NEXT_LEVEL_DELAY = 2500;
 
-/** Slot: requests level idx's art now and the next level's 2.5 s later. */
-export function requestLevelArt() {}
+/** Empties the tile and backdrop picture caches (level loads and sizing). */
+export function clearArtCaches() {
+  clearTileCache();
+  clearLayerCache();
+  clearCastleCache();
+  clearRoomCache();
+  clearScaled();
+}
+
+onResize(clearArtCaches);
+
+/** Requests level idx's art now and the next level's 2.5 s later. */
+export function requestLevelArt(idx) {
+  preloadLevelArt(idx);
+  setTimeout(() => preloadLevelArt(idx + 1), NEXT_LEVEL_DELAY);
+}

@@ -1,23 +1,45 @@
-// Layers of the level frame that belong to features not written yet. Each slot draws nothing;
-// the painted backdrops, the boss's lava and outro, the street features, the rooms' scenes, the
-// player's glow and the dance show's front layer fill them in.
+// Layers of the level frame beyond the plain tiles and actors, called by renderLevel in its
+// fixed order. Features not drawn here yet (the boss outro, the street features, the rooms'
+// scenes, the dance show's front layer) leave their slot empty.
+import { shell } from '../shell/scenes.js';
+import { world } from './state.js';
+import { drawBG } from './draw/backdrop.js';
+import { castleTint, drawLava } from './draw/castle.js';
+import { REAL_BG_FOR } from './draw/realbg.js';
+import { playerGlow } from './draw/player.js';
+import { drawHUD } from './draw/hud.js';
 
-/** Slot: the painted backdrop over the plain sky (screen space). */
-export function drawBackdrop() {}
-/** Slot: right after the tiles, the boss castle's darkening (world space). */
-export function drawAfterTiles() {}
+const bossLevel = (L) => !!L && !L.room && L.name === '1-5';
+
+/** Slot: the backdrop (screen space). */
+export function drawBackdrop(c) {
+  drawBG(c);
+}
+/** Slot: right after the tiles, the boss castle's darkening. */
+export function drawAfterTiles(c) {
+  if (bossLevel(world.LV)) castleTint(c);
+}
 /** Slot: lava, the boss outro's light and cloud, the door of 359, the ladder of 337, the family
  * house's box, gate and drone, the cloud ladder and plane, a room's big coin and scene layers. */
-export function drawWorldFeatures() {}
+export function drawWorldFeatures(c, eye) {
+  const L = world.LV;
+  if (bossLevel(L)) drawLava(c, L, eye, shell.tNow);
+}
 /** Slot: the level's painted-backdrop record (tint, motes) for the atmosphere layer. */
-export function backdropRecord() {
-  return null;
+export function backdropRecord(L) {
+  return REAL_BG_FOR(L);
 }
 /** Slot: the player's glow in dark levels (world space). */
-export function drawPlayerGlow() {}
+export function drawPlayerGlow(c) {
+  playerGlow(c);
+}
 /** Slot: the dance show's front layer (world space). */
 export function drawStageFront() {}
 /** Slot: the full-screen fades of the turning street, the ladder, the cloud ladder, the drone. */
 export function drawStreetFades() {}
+/** Slot: the HUD (screen space). */
+export function drawHud(c) {
+  drawHUD(c);
+}
 /** Slot: over the HUD, the dance studio's letter zoom and the boss outro's words. */
 export function drawOverHud() {}

@@ -2,11 +2,11 @@
 // it: the shaken, pixel-rounded camera lives in a local record for this frame only.
 import { view, getCtx } from '../shell/screen.js';
 import { shell } from '../shell/scenes.js';
-import { txt, panel } from '../shell/text.js';
+import { txt } from '../shell/text.js';
 import { drawAtmosphere } from '../shell/atmosphere.js';
 import { game, cam, ENTS, FX, POPS, world } from './state.js';
 import { pipeBusy } from './pipes.js';
-import { themeOf, drawTiles, drawPipes, drawEntity, drawParticle, drawPlayer } from './sketch.js';
+import { drawTiles, drawPipes, drawEntity, drawParticle, drawPlayer } from './sketch.js';
 import * as slots from './render-slots.js';
 
 const DRAW_MARGIN = 64; // entities this close to the view are drawn
@@ -14,15 +14,6 @@ const SHAKE = 2;
 const FADE_START = 0.6;
 const FADE_TIME = 0.3;
 const clamp01 = (v) => Math.min(1, Math.max(0, v));
-
-function backdrop(c, L) {
-  const [top, bottom] = themeOf(L).sky;
-  const g = c.createLinearGradient(0, 0, 0, view.VH);
-  g.addColorStop(0, top);
-  g.addColorStop(1, bottom);
-  c.fillStyle = g;
-  c.fillRect(0, 0, view.VW, view.VH);
-}
 
 // The camera for this frame: shaken while cam.shake lasts, rounded to whole canvas pixels.
 function eyeOf() {
@@ -58,7 +49,6 @@ export function renderLevel(c = getCtx()) {
   if (!c || !L || !P) return;
   const clock = shell.tNow;
   const trip = pipeBusy();
-  backdrop(c, L);
   slots.drawBackdrop(c);
 
   const eye = eyeOf();
@@ -70,7 +60,8 @@ export function renderLevel(c = getCtx()) {
   for (const e of ENTS) if (near(e, eye)) drawEntity(c, e, clock);
   if (!trip) drawPipes(c, L);
   for (const f of FX) drawParticle(c, f);
-  for (const p of POPS) txt(p.txt, p.x, p.y, 7, p.txt === '1UP' ? '#7dff9a' : '#fff');
+  for (const p of POPS)
+    txt(p.txt, p.x, p.y, 7, p.txt === '1UP' ? '#7dff9a' : '#fff', 'center', { outline: 2 });
   c.restore();
 
   drawAtmosphere(c, {
@@ -91,48 +82,6 @@ export function renderLevel(c = getCtx()) {
 
   slots.drawStreetFades(c);
   pipeFade(c);
-  drawHud(c, L);
+  slots.drawHud(c);
   slots.drawOverHud(c);
-}
-
-function clockIcon(c, x, y, col) {
-  c.strokeStyle = col;
-  c.lineWidth = 1.2;
-  c.beginPath();
-  c.arc(x, y, 4, 0, Math.PI * 2);
-  c.moveTo(x, y - 2.5);
-  c.lineTo(x, y);
-  c.lineTo(x + 2, y);
-  c.stroke();
-}
-
-// A plain top line and the sign panel; the full HUD replaces this.
-function drawHud(c, L) {
-  const { VW } = view;
-  c.fillStyle = 'rgba(10,14,50,.55)';
-  c.fillRect(0, 0, VW, 18);
-  txt(`× ${game.lives}`, 24, 9, 9, '#fff');
-  txt(`× ${String(game.gelt).padStart(2, '0')}`, 70, 9, 9, '#ffe27a');
-  txt(L.name, VW / 2, 9, 8, '#fff', 'center', { alpha: 0.75 });
-  const timeCol = game.time < 60 ? '#ff8080' : '#fff';
-  clockIcon(c, VW - 50, 9, timeCol);
-  txt(Math.ceil(game.time), VW - 30, 9, 9, timeCol);
-  const s = world.signNear;
-  if (s && game.state === 'play') {
-    const w = Math.min(230, VW - 16);
-    panel(VW / 2 - w / 2, 30, w, 38);
-    txt(s.yi, VW / 2, 42, 10, '#ffe27a');
-    txt(s.en, VW / 2, 58, 8, '#fff');
-  }
-  if (game.banner && !pipeBusy()) {
-    const b = game.banner;
-    const a = clamp01(Math.min(b.t / 0.3, (3 - b.t) / 0.5));
-    c.globalAlpha = a;
-    panel(VW / 2 - 110, 28, 220, b.yi ? 36 : 24);
-    if (b.yi) {
-      txt(b.yi, VW / 2, 40, 11, '#ffe27a');
-      txt(b.en, VW / 2, 55, 8, '#fff');
-    } else txt(b.en, VW / 2, 40, 10, '#fff');
-    c.globalAlpha = 1;
-  }
 }

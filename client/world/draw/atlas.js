@@ -74,7 +74,14 @@ export function texCanvas(name) {
   const cv = makeCanvas(m ? 2 * s : s, m ? 2 * s : s);
   const g = cv.getContext('2d');
   // The right copy mirrored sideways, the lower copies upside down: every edge meets its twin.
-  const flips = m ? [[1, 1], [-1, 1], [1, -1], [-1, -1]] : [[1, 1]];
+  const flips = m
+    ? [
+        [1, 1],
+        [-1, 1],
+        [1, -1],
+        [-1, -1],
+      ]
+    : [[1, 1]];
   for (const [fx, fy] of flips) {
     g.setTransform(fx, 0, 0, fy, fx < 0 ? 2 * s : 0, fy < 0 ? 2 * s : 0);
     g.drawImage(im, r.x, r.y, r.s, r.s, 0, 0, s, s);

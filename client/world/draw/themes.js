@@ -62,12 +62,14 @@ export const THEMES = {
   },
 };
 
+for (const [id, t] of Object.entries(THEMES)) t.id = id;
+
 let merged = false;
 function mergeRoomThemes() {
   if (merged) return;
   const rooms = getRooms().themes;
   if (!rooms || !Object.keys(rooms).length) return;
-  for (const [id, t] of Object.entries(rooms)) THEMES[id] = { ...THEMES.hills, ...t };
+  for (const [id, t] of Object.entries(rooms)) THEMES[id] = { ...THEMES.hills, ...t, id };
   merged = true;
 }
 

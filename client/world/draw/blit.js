@@ -1,0 +1,83 @@
+// Pictures at screen resolution. A software canvas pays dearly for every scaled, smoothed draw
+// (several ms for one screen-sized layer) but little for a copy at whole pixels, so backdrops
+// are scaled once into canvases of their on-screen pixel size and then copied 1:1.
+import { makeCanvas } from '../../shell/canvas.js';
+import { view } from '../../shell/screen.js';
+
+const SCALED = new Map();
+
+/** A plain canvas: a DOM canvas where there is a document (faster to draw from), else the
+ * shell's off-screen one. */
+export function surface(w, h) {
+  if (typeof document === 'undefined') return makeCanvas(w, h);
+  const cv = document.createElement('canvas');
+  cv.width = Math.max(1, Math.ceil(w));
+  cv.height = Math.max(1, Math.ceil(h));
+  return cv;
+}
+
+export function clearScaled() {
+  SCALED.clear();
+}
+
+let ids = 0;
+const idOf = (im) => im.zId || (im.zId = ++ids);
+
+/** The picture scaled to wPx x hPx canvas pixels (mirrored sideways when asked), made once. */
+export function scaled(im, wPx, hPx, mirror = false) {
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}`;
+  let cv = SCALED.get(key);
+  if (!cv) {
+    cv = surface(wPx, hPx);
+    const g = cv.getContext('2d');
+    g.imageSmoothingQuality = 'high';
+    if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
+    g.drawImage(im, 0, 0, wPx, hPx);
+    SCALED.set(key, cv);
+  }
+  return cv;
+}
+
+/** Copies a canvas at whole pixels, its top-left at (x, y) in the current virtual space. */
+export function blit(c, cv, x, y) {
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(cv, Math.round(m.a * x + m.e), Math.round(m.d * y + m.f));
+  c.setTransform(m);
+}
+
+/**
+ * Repeats a picture across the screen from x offset ox (virtual px), w x h each, every second
+ * copy mirrored; drawn from screen-resolution copies. The caller's transform is the plain scale.
+ */
+export function mirroredRow(c, im, ox, y, w, h) {
+  const SC = view.SC;
+  const wPx = Math.max(1, Math.round(w * SC));
+  const hPx = Math.max(1, Math.round(h * SC));
+  const a = scaled(im, wPx, hPx, false);
+  const b = scaled(im, wPx, hPx, true);
+  const period = 2 * wPx;
+  const o = Math.round(ox * SC);
+  let x = (((o % period) + period) % period) - period;
+  const yPx = Math.round(y * SC);
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  for (let i = 0; x < view.W; x += wPx, i++) c.drawImage(i % 2 ? b : a, x, yPx);
+  c.setTransform(m);
+}
+
+/** A vertical gradient through evenly spaced colours, stretched from a one-pixel-wide strip. */
+export function gradientStrip(colors, stops) {
+  const cv = surface(1, 64);
+  paintStrip(cv, colors, stops);
+  return cv;
+}
+
+/** Repaints a strip made by gradientStrip. */
+export function paintStrip(cv, colors, stops) {
+  const g = cv.getContext('2d');
+  const gr = g.createLinearGradient(0, 0, 0, cv.height);
+  colors.forEach((col, i) => gr.addColorStop(stops ? stops[i] : i / (colors.length - 1), col));
+  g.fillStyle = gr;
+  g.fillRect(0, 0, 1, cv.height);
+}

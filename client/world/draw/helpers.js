@@ -1,0 +1,109 @@
+// Drawing helpers shared by the world, the rooms and the ending: pictures standing on a point,
+// mirrored repeats, arrows and the menorah. Text and panels live with the shell's text helpers.
+import { IMG, imgReady } from '../../shell/assets.js';
+import { getCtx, view } from '../../shell/screen.js';
+import { shell } from '../../shell/scenes.js';
+
+export { txt, panel } from '../../shell/text.js';
+
+const usable = (im) => !!im && (im.naturalWidth > 0 || im.width > 0);
+const sizeOf = (im) => [im.naturalWidth || im.width, im.naturalHeight || im.height];
+
+/**
+ * A picture standing on (cx, bottom), h high, width by aspect, mirrored when face < 0.
+ * opt: rot (radians, about the feet), sx, sy (extra scales), alpha. Returns the drawn width.
+ */
+export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
+  if (!c || !usable(im)) return 0;
+  const [iw, ih] = sizeOf(im);
+  const w = (h * iw) / ih;
+  c.save();
+  c.translate(cx, bottom);
+  if (opt.rot) c.rotate(opt.rot);
+  c.scale((face < 0 ? -1 : 1) * (opt.sx ?? 1), opt.sy ?? 1);
+  if (opt.alpha !== undefined) c.globalAlpha *= opt.alpha;
+  c.drawImage(im, -w / 2, -h, w, h);
+  c.restore();
+  return w;
+}
+
+/** Repeats a picture across the screen from x offset ox, every second copy mirrored. */
+export function drawMirrored(im, ox, y, w, h, c = getCtx()) {
+  if (!c || !usable(im) || !(w > 0)) return;
+  const period = 2 * w;
+  let x = (((ox % period) + period) % period) - period;
+  for (let i = 0; x < view.VW; x += w, i++) {
+    if (i % 2) {
+      c.save();
+      c.translate(x + w, y);
+      c.scale(-1, 1);
+      c.drawImage(im, 0, 0, w, h);
+      c.restore();
+    } else c.drawImage(im, x, y, w, h);
+  }
+}
+
+/** A white arrow with a dark outline pointing down ('down'), right ('right') or up ('up'). */
+export function arrowGlyph(x, y, dir = 'down', c = getCtx()) {
+  if (!c) return;
+  c.save();
+  c.translate(x, y);
+  if (dir === 'right') c.rotate(-Math.PI / 2);
+  else if (dir === 'up') c.rotate(Math.PI);
+  c.beginPath();
+  c.moveTo(-2.5, -7);
+  c.lineTo(2.5, -7);
+  c.lineTo(2.5, -1);
+  c.lineTo(6, -1);
+  c.lineTo(0, 6);
+  c.lineTo(-6, -1);
+  c.lineTo(-2.5, -1);
+  c.closePath();
+  c.lineJoin = 'round';
+  c.lineWidth = 2;
+  c.strokeStyle = 'rgba(10,12,40,.9)';
+  c.stroke();
+  c.fillStyle = '#fff';
+  c.fill();
+  c.restore();
+}
+
+/** Wick positions on the menorah picture, as fractions: the shamash, then eight lights. */
+export const WICKS = [
+  [0.493, 0.008],
+  ...[0.062, 0.167, 0.274, 0.381, 0.611, 0.729, 0.833, 0.943].map((x) => [x, 0.125]),
+];
+
+/** A flickering flame of size s at its base (x, y). */
+export function flame(c, x, y, s, clock) {
+  const f = 1 + 0.12 * Math.sin(13 * clock + x);
+  const g = c.createRadialGradient(x, y - s, 0, x, y - s, 2.4 * s);
+  g.addColorStop(0, 'rgba(255,210,120,.55)');
+  g.addColorStop(1, 'rgba(255,160,60,0)');
+  c.fillStyle = g;
+  c.fillRect(x - 2.4 * s, y - 3.4 * s, 4.8 * s, 4.8 * s);
+  c.fillStyle = '#ff8a1c';
+  c.beginPath();
+  c.moveTo(x, y - 2.2 * s * f);
+  c.quadraticCurveTo(x + s * 0.9, y - 0.6 * s, x, y);
+  c.quadraticCurveTo(x - s * 0.9, y - 0.6 * s, x, y - 2.2 * s * f);
+  c.fill();
+  c.fillStyle = '#fff3b0';
+  c.beginPath();
+  c.ellipse(x, y - 0.6 * s, 0.35 * s, 0.7 * s * f, 0, 0, Math.PI * 2);
+  c.fill();
+}
+
+/** The menorah picture w wide at (x, y) with flames on its first `lit` candles; its height. */
+export function drawMenorahAt(x, y, w, lit, c = getCtx()) {
+  const im = IMG.menorah;
+  if (!c || !imgReady(im)) return 0;
+  const h = (w * im.naturalHeight) / im.naturalWidth;
+  c.drawImage(im, x, y, w, h);
+  const n = Math.min(9, Math.max(0, lit | 0));
+  for (let i = 0; i < n; i++) {
+    const [fx, fy] = WICKS[i];
+    flame(c, x + fx * w, y + fy * h, 0.028 * w, shell.tNow);
+  }
+  return h;
+}

@@ -1,0 +1,179 @@
+// The HUD over the level: lives, coins, score and time, the level's name, the sign panel, the
+// banner, the MEGA bar and the level-clear panel. Screen space, virtual pixels.
+import { IMG, imgReady } from '../../shell/assets.js';
+import { fontFor } from '../../shell/text.js';
+import { view } from '../../shell/screen.js';
+import { shell } from '../../shell/scenes.js';
+import { game, world } from '../state.js';
+import { pipeBusy } from '../pipes.js';
+import { txt, panel } from './helpers.js';
+import { rrect } from './paint.js';
+
+const TOP = 4;
+const SIDE = 8;
+const BOX = 'rgba(10,14,50,.55)';
+const GOLD = '#ffe27a';
+const NAME_MIN = 4.5;
+const MEGA_BLINK = 2.5;
+
+const clamp01 = (v) => Math.min(1, Math.max(0, v));
+const mega = { max: 0 };
+
+function box(c, x, w) {
+  c.fillStyle = BOX;
+  rrect(c, x, TOP, w, 20, 6);
+  c.fill();
+}
+
+function portrait(c, x, y, r) {
+  const P = world.P;
+  const im = IMG[`${P?.ch?.id}_portrait`];
+  c.save();
+  c.beginPath();
+  c.arc(x, y, r, 0, Math.PI * 2);
+  c.fillStyle = '#2a3470';
+  c.fill();
+  c.clip();
+  if (imgReady(im)) {
+    const s = (2 * r) / Math.min(im.naturalWidth, im.naturalHeight);
+    c.drawImage(
+      im,
+      x - (im.naturalWidth * s) / 2,
+      y - (im.naturalHeight * s) / 2,
+      im.naturalWidth * s,
+      im.naturalHeight * s,
+    );
+  } else txt((P?.ch?.en || '?')[0], x, y, 10, '#fff');
+  c.restore();
+  c.strokeStyle = '#ffd76a';
+  c.lineWidth = 1;
+  c.beginPath();
+  c.arc(x, y, r, 0, Math.PI * 2);
+  c.stroke();
+}
+
+// The clock face in place of an emoji (the page's fonts have no clock glyph).
+function clockIcon(c, x, y, col) {
+  c.strokeStyle = col;
+  c.lineWidth = 1.1;
+  c.beginPath();
+  c.arc(x, y, 3.6, 0, Math.PI * 2);
+  c.moveTo(x, y - 2.2);
+  c.lineTo(x, y);
+  c.lineTo(x + 1.8, y);
+  c.stroke();
+}
+
+/** The largest size from `size` down to 4.5 at which s fits in w, or 0. */
+export function fitSize(c, s, size, w, min = NAME_MIN) {
+  for (let z = size; z >= min - 1e-9; z -= 0.5) {
+    c.font = fontFor(s, z);
+    if (c.measureText(s).width <= w) return z;
+  }
+  return 0;
+}
+
+function top(c) {
+  const { VW } = view;
+  const P = world.P;
+  box(c, SIDE, 66);
+  portrait(c, SIDE + 11, TOP + 10, 9);
+  txt(`× ${game.lives}`, SIDE + 24, TOP + 10.5, 9, '#fff', 'left');
+  const cx = SIDE + 66 + 4;
+  box(c, cx, 54);
+  if (imgReady(IMG.gelt)) c.drawImage(IMG.gelt, cx + 4, TOP + 3, 14, 14);
+  else {
+    c.fillStyle = '#ffd23a';
+    c.beginPath();
+    c.arc(cx + 11, TOP + 10, 6, 0, Math.PI * 2);
+    c.fill();
+  }
+  txt(`× ${String(game.gelt).padStart(2, '0')}`, cx + 21, TOP + 10.5, 9, GOLD, 'left');
+  const sx = VW - SIDE - 112;
+  box(c, sx, 112);
+  txt(String(game.score).padStart(7, '0'), sx + 6, TOP + 10.5, 9, '#fff', 'left');
+  const t = Math.max(0, Math.ceil(game.time));
+  const tc = game.time < 60 ? '#ff8080' : '#fff';
+  clockIcon(c, sx + 78, TOP + 10, tc);
+  txt(String(t), sx + 84, TOP + 10.5, 9, tc, 'left');
+  const L = world.LV;
+  const gap0 = cx + 54 + 4;
+  const gap = sx - 4 - gap0;
+  const name = L?.name;
+  if (name && gap > 0) {
+    const z = fitSize(c, name, 8, gap);
+    if (z) txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75 });
+  }
+  if (P && (P.mega > 0 || P.megaGrow > 0)) megaBar(c, P);
+  else mega.max = 0;
+}
+
+function megaBar(c, P) {
+  mega.max = Math.max(mega.max, P.megaMax || 0, P.mega);
+  const share = mega.max > 0 ? clamp01(P.mega / mega.max) : 1;
+  const x = SIDE;
+  const y = TOP + 23;
+  c.fillStyle = BOX;
+  rrect(c, x, y, 126, 11, 4);
+  c.fill();
+  const blink = P.mega < MEGA_BLINK && Math.floor(shell.tNow * 8) % 2;
+  c.fillStyle = blink ? '#fff' : '#ffc83a';
+  rrect(c, x + 1.5, y + 1.5, Math.max(0, 123 * share), 8, 3);
+  c.fill();
+  txt('MEGA', x + 63, y + 6, 7, '#fff', 'center', { outline: 1.5 });
+}
+
+function signPanel() {
+  const s = world.signNear;
+  if (!s || game.state !== 'play') return;
+  const { VW } = view;
+  const w = Math.min(230, VW - 16);
+  panel(VW / 2 - w / 2, 30, w, 38);
+  txt(s.yi, VW / 2, 42, 10, '#ffd76a');
+  txt(s.en, VW / 2, 58, 8, '#fff');
+}
+
+/** The banner's opacity at age t: in over 0.3 s, held to 2.5 s, out by 3 s. */
+export function bannerAlpha(t) {
+  if (t < 0.3) return clamp01(t / 0.3);
+  if (t <= 2.5) return 1;
+  return clamp01((3 - t) / 0.5);
+}
+
+function banner(c) {
+  const b = game.banner;
+  if (!b || pipeBusy()) return;
+  const { VW, VH } = view;
+  const a = bannerAlpha(b.t || 0);
+  if (a <= 0) return;
+  const w = Math.min(220, VW - 16);
+  const y = world.LV?.room === 'swings' ? VH - 44 : 28;
+  c.save();
+  c.globalAlpha = a;
+  if (b.yi) {
+    panel(VW / 2 - w / 2, y, w, 36);
+    txt(b.yi, VW / 2, y + 11, 11, '#ffd76a');
+    txt(b.en, VW / 2, y + 27, 8, '#fff');
+  } else {
+    panel(VW / 2 - w / 2, y, w, 24);
+    txt(b.en, VW / 2, y + 12, 10, '#fff');
+  }
+  c.restore();
+}
+
+function clearPanel() {
+  if (game.state !== 'tally') return;
+  const { VW, VH } = view;
+  const y = 0.28 * VH;
+  panel(VW / 2 - 90, y, 180, 50);
+  txt('!געוואונען', VW / 2, y + 17, 14, '#ffd76a');
+  txt(`Level clear! · ${game.score}`, VW / 2, y + 37, 9, '#fff');
+}
+
+/** The HUD (screen space). */
+export function drawHUD(c) {
+  top(c);
+  signPanel();
+  banner(c);
+  clearPanel();
+}

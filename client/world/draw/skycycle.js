@@ -1,0 +1,279 @@
+// The day-and-night sky of the fortress: a 45 s cycle of sun, dusk, night with planets, and
+// three layers of clouds recoloured by the hour. The phase maths are pure and exported.
+import { view } from '../../shell/screen.js';
+import { seeded } from '../../shell/sky.js';
+import { mirroredRow, surface, paintStrip } from './blit.js';
+import { realLayer, ready, smooth01 } from './pics.js';
+import { FSKY } from './realbg.js';
+import { rgbOf } from './paint.js';
+
+export const SKY_P = 45;
+const DAY = 0.58;
+
+/** Sun height e by sky colours: top, middle, horizon. */
+export const SKY_KEYS = [
+  [-1.0, '#01020a', '#04081a', '#081028'],
+  [-0.22, '#03061a', '#0a1236', '#1a2148'],
+  [-0.09, '#0e1a40', '#3a3870', '#b4606a'],
+  [0.0, '#24447e', '#b87a74', '#ff9a52'],
+  [0.12, '#3468b4', '#c49a8a', '#ffc07a'],
+  [0.3, '#2f6cc8', '#78aee6', '#e4ecf2'],
+  [1.0, '#2a62c4', '#64a2ea', '#cfe4f8'],
+];
+
+const clamp = (v, a, b) => Math.min(b, Math.max(a, v));
+
+/** The phase 0..1 at the clock time, for a cycle begun at t0; a fixed phase wins. */
+export function skyPhase(clock, t0, fixed) {
+  if (typeof fixed === 'number') return ((fixed % 1) + 1) % 1;
+  return ((((clock - t0) / SKY_P + 0.06) % 1) + 1) % 1;
+}
+
+/** The sun's eased height e (−1 .. 1) for phase p. */
+export function sunHeight(p) {
+  const e0 = p < DAY ? Math.sin((Math.PI * p) / DAY) : -Math.sin((Math.PI * (p - DAY)) / (1 - DAY));
+  return Math.sign(e0) * Math.abs(e0) ** 1.7;
+}
+
+/** The three sky colours ([r, g, b] each) for sun height e, linear between the keys. */
+export function skyColors(e) {
+  const k = SKY_KEYS;
+  if (e <= k[0][0]) return k[0].slice(1).map(rgbOf);
+  if (e >= k[k.length - 1][0]) return k[k.length - 1].slice(1).map(rgbOf);
+  let i = 0;
+  while (e > k[i + 1][0]) i++;
+  const t = (e - k[i][0]) / (k[i + 1][0] - k[i][0]);
+  return [1, 2, 3].map((j) => {
+    const a = rgbOf(k[i][j]);
+    const b = rgbOf(k[i + 1][j]);
+    return a.map((v, n) => Math.round(v + (b[n] - v) * t));
+  });
+}
+
+/** Night strength and warmth, read by the tiles, lifts and plane. */
+export function nightOf(e) {
+  return smooth01(clamp((0.02 - e) / 0.24, 0, 1));
+}
+export function warmthOf(e) {
+  return e > -0.06 ? 0.9 * clamp(1 - Math.abs(e - 0.05) / 0.17, 0, 1) : 0;
+}
+
+/** The cloud copies' weights: day, night, warm. */
+export function cloudWeights(e) {
+  const day = smooth01(clamp((e - 0.04) / 0.2, 0, 1));
+  const night = smooth01(clamp(-e / 0.12, 0, 1));
+  return { day, night, warm: Math.max(0, 1 - day - night) };
+}
+
+const css = ([r, g, b]) => `rgb(${r},${g},${b})`;
+const PLANETS = [
+  ['saturn', 26, 0.72, 0.2, '#e8cf94'],
+  ['jupiter', 15, 0.3, 0.14, '#e2b48a'],
+  ['mars', 7, 0.52, 0.38, '#d8643a'],
+];
+// name, parallax, drift px/s, y (of VH), copy width (of VW), alpha, x offset
+const CLOUDS = [
+  ['cirrus', 0.05, 1.5, 0.02, 1.5, 0.55, 0],
+  ['cumulus', 0.12, 2.5, 0.5, 0.75, 0.7, 0],
+  ['cumulus', 0.24, 5, 0.56, 1.15, 0.95, 140],
+];
+
+const COPIES = new Map();
+const strip = { cv: null };
+
+// A stand-in cloud picture painted in code until the real one decodes.
+function codeCloud(kind) {
+  const key = `code.${kind}`;
+  if (COPIES.has(key)) return COPIES.get(key);
+  const w = 600;
+  const h = kind === 'cirrus' ? 120 : 200;
+  const cv = surface(w, h);
+  const g = cv.getContext('2d');
+  const r = seeded(kind === 'cirrus' ? 5 : 9);
+  g.fillStyle = '#fff';
+  if (kind === 'cirrus') {
+    for (let i = 0; i < 14; i++) {
+      g.globalAlpha = 0.25 + 0.3 * r();
+      g.beginPath();
+      g.ellipse(r() * w, 20 + r() * 70, 40 + r() * 60, 3 + r() * 4, -0.05, 0, Math.PI * 2);
+      g.fill();
+    }
+  } else {
+    for (let n = 0; n < 4; n++) {
+      const cx = 70 + n * 150 + r() * 30;
+      const base = h - 30;
+      g.globalAlpha = 0.9;
+      g.beginPath();
+      for (let i = 0; i < 7; i++) {
+        const x = cx - 50 + i * 16 + r() * 6;
+        const rad = 16 + r() * 18;
+        const y = base - rad * 0.6 - (i > 1 && i < 5 ? r() * 20 : 0);
+        g.moveTo(x + rad, y);
+        g.arc(x, y, rad, 0, Math.PI * 2);
+      }
+      g.rect(cx - 55, base - 12, 110, 12);
+      g.fill();
+    }
+  }
+  COPIES.set(key, cv);
+  return cv;
+}
+
+// The night and warm copies of a cloud picture, made once.
+function copies(src, id) {
+  let rec = COPIES.get(id);
+  if (rec) return rec;
+  const w = src.naturalWidth || src.width;
+  const h = src.naturalHeight || src.height;
+  const make = (fn) => {
+    const cv = surface(w, h);
+    const g = cv.getContext('2d');
+    g.drawImage(src, 0, 0);
+    g.globalCompositeOperation = 'source-atop';
+    fn(g);
+    return cv;
+  };
+  const night = make((g) => {
+    g.fillStyle = 'rgba(20,28,52,.86)';
+    g.fillRect(0, 0, w, h);
+  });
+  const warm = make((g) => {
+    g.fillStyle = 'rgba(255,128,70,.55)';
+    g.fillRect(0, 0, w, h);
+    const gr = g.createLinearGradient(0, h * 0.4, 0, h);
+    gr.addColorStop(0, 'rgba(120,40,90,0)');
+    gr.addColorStop(1, 'rgba(120,40,90,.45)');
+    g.fillStyle = gr;
+    g.fillRect(0, 0, w, h);
+  });
+  rec = { day: src, night, warm };
+  COPIES.set(id, rec);
+  return rec;
+}
+
+function cloudSource(kind) {
+  const im = realLayer(`${FSKY}${kind}.webp`);
+  return ready(im) ? copies(im, `pic.${kind}`) : copies(codeCloud(kind), `codec.${kind}`);
+}
+
+function stars(c, na, camX, clock) {
+  const { VW, VH } = view;
+  const night = realLayer(`${FSKY}night.jpg`);
+  c.save();
+  c.globalAlpha = na;
+  if (ready(night)) {
+    const h = 1.25 * VH;
+    const w = (h * night.naturalWidth) / night.naturalHeight;
+    c.globalCompositeOperation = 'lighter';
+    mirroredRow(c, night, -(1.2 * clock + 0.03 * camX), 0, w, h);
+  } else {
+    const r = seeded(11);
+    c.fillStyle = '#fff';
+    const off = 1.2 * clock + 0.03 * camX;
+    for (let i = 0; i < 90; i++) {
+      const x = (((r() * VW * 1.5 - off) % (VW * 1.5)) + VW * 1.5) % (VW * 1.5);
+      const y = r() * VH * 0.8;
+      const s = 0.5 + r();
+      c.globalAlpha = na * (0.4 + 0.6 * Math.abs(Math.sin(clock * (1 + r()) + i)));
+      c.fillRect(x, y, s, s);
+    }
+  }
+  c.restore();
+  c.save();
+  c.globalAlpha = na;
+  for (const [name, w, fx, fy, col] of PLANETS) {
+    const span = 1.6 * VW;
+    const x = ((((fx * VW - 0.04 * camX) % span) + span) % span) - 0.3 * VW;
+    const y = fy * VH;
+    const gr = c.createRadialGradient(x, y, 0, x, y, w * 1.3);
+    gr.addColorStop(0, 'rgba(255,240,210,.35)');
+    gr.addColorStop(1, 'rgba(255,240,210,0)');
+    c.fillStyle = gr;
+    c.fillRect(x - w * 1.3, y - w * 1.3, w * 2.6, w * 2.6);
+    const im = realLayer(`${FSKY}${name}.webp`);
+    if (ready(im)) {
+      const h = (w * im.naturalHeight) / im.naturalWidth;
+      c.drawImage(im, x - w / 2, y - h / 2, w, h);
+    } else {
+      const rad = name === 'saturn' ? w * 0.28 : w / 2;
+      c.fillStyle = col;
+      c.beginPath();
+      c.arc(x, y, rad, 0, Math.PI * 2);
+      c.fill();
+      if (name === 'saturn') {
+        c.strokeStyle = 'rgba(240,220,170,.9)';
+        c.lineWidth = 1.2;
+        c.beginPath();
+        c.ellipse(x, y, w / 2, w / 7, -0.3, 0, Math.PI * 2);
+        c.stroke();
+      }
+    }
+  }
+  c.restore();
+}
+
+function sunGlow(c, x, y, rad, low, a) {
+  const R = rad * 6 + low * 30;
+  const gr = c.createRadialGradient(x, y, 0, x, y, R);
+  gr.addColorStop(
+    0,
+    `rgba(255,${Math.round(220 - 90 * low)},${Math.round(150 - 90 * low)},${0.55 * a})`,
+  );
+  gr.addColorStop(1, 'rgba(255,120,60,0)');
+  c.save();
+  c.globalCompositeOperation = 'lighter';
+  c.fillStyle = gr;
+  c.fillRect(x - R, y - R, 2 * R, 2 * R);
+  c.restore();
+}
+
+/** The whole sky for the level record L (sets L.skyT0, L.skyNa, L.skyWarm). */
+export function drawSkyCycle(c, L, camX, clock) {
+  const { VW, VH } = view;
+  if (L.skyT0 === undefined) L.skyT0 = clock;
+  const p = skyPhase(clock, L.skyT0, L.skyP);
+  const e = sunHeight(p);
+  const [top, mid, hor] = skyColors(e).map(css);
+  const hz = 0.86 * VH;
+  if (!strip.cv) strip.cv = surface(1, 64);
+  paintStrip(strip.cv, [top, mid, hor], [0, 0.62, 1]);
+  c.drawImage(strip.cv, 0, 0, VW, hz);
+  c.fillStyle = hor;
+  c.fillRect(0, hz - 0.5, VW, VH - hz + 0.5);
+  const na = nightOf(e);
+  L.skyNa = na;
+  L.skyWarm = warmthOf(e);
+  if (na > 0.01) stars(c, na, camX, clock);
+  let sun = null;
+  if (e > -0.12 && p < 0.64) {
+    const low = 1 - clamp(e / 0.35, 0, 1);
+    const rad = 7 + 2.5 * low;
+    const x = VW * (0.06 + (0.88 * p) / DAY);
+    const y = hz - Math.max(-0.12, e) * (hz - 22);
+    sun = { x, y, rad, low };
+    sunGlow(c, x, y, rad, low, 1);
+    c.fillStyle = `rgb(255,${Math.round(245 - 110 * low)},${Math.round(200 - 150 * low)})`;
+    c.beginPath();
+    c.arc(x, y, rad, 0, Math.PI * 2);
+    c.fill();
+  }
+  const wts = cloudWeights(e);
+  for (const [kind, par, drift, fy, fw, alpha, off] of CLOUDS) {
+    const src = cloudSource(kind);
+    const w = fw * VW;
+    const h =
+      (w * (src.day.naturalHeight || src.day.height)) / (src.day.naturalWidth || src.day.width);
+    const ox = -(par * camX + drift * clock) + off;
+    for (const [img, wt] of [
+      [src.day, wts.day],
+      [src.warm, wts.warm],
+      [src.night, 0.45 * wts.night],
+    ]) {
+      if (wt < 0.01) continue;
+      c.globalAlpha = alpha * wt;
+      mirroredRow(c, img, ox, fy * VH, w, h);
+    }
+    c.globalAlpha = 1;
+  }
+  if (sun) sunGlow(c, sun.x, sun.y, sun.rad, sun.low, 0.5);
+}
