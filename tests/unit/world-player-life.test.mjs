@@ -7,7 +7,7 @@ import { game, ENTS, FX, world } from '../../client/world/state.js';
 import { tile, setTile } from '../../client/world/grid.js';
 import { setForm } from '../../client/world/player.js';
 import { hurt, die } from '../../client/world/player-life.js';
-import { powerUp, oneUp } from '../../client/world/player-forms.js';
+import { powerUp, oneUp, spawnFireball } from '../../client/world/player-forms.js';
 import { STEP, start, driver, until, sounds, music } from './world-player-kit.mjs';
 
 afterEach(() => {
@@ -259,18 +259,29 @@ test('fire: the flame form throws from its front edge, two at most', () => {
   const P = start('flat', { ch: 'totty' });
   setForm(2);
   P.face = -1;
+  const e = spawnFireball(P);
+  assert.deepEqual(
+    [e.kind, e.x, e.y, e.w, e.h, e.vx, e.vy, e.life],
+    ['fireball', P.x - 8, P.y + 0.35 * 31, 8, 8, -230, 60, 2.5],
+  );
   ENTS.length = 0;
   const run = driver();
+  // Presses of B and X alternate; the third finds two alive and throws nothing.
   run(1, 'B');
   run(1);
   run(1, 'X');
   run(1);
   run(1, 'B');
-  const fire = ENTS.filter((e) => e.kind === 'fireball');
-  assert.equal(fire.length, 2);
-  assert.deepEqual([fire[0].w, fire[0].h, fire[0].vx, fire[0].life], [8, 8, -230, 2.5]);
-  assert.equal(fire[0].x, P.x - 8);
+  assert.equal(ENTS.filter((f) => f.kind === 'fireball').length, 2);
   assert.equal(sounds.filter((s) => s === 'fire').length, 2);
+  // Not while crouched, and not in any other form.
+  ENTS.length = 0;
+  run(1, 'down');
+  run(1, 'down', 'B');
+  setForm(1);
+  run(1);
+  run(1, 'B');
+  assert.equal(ENTS.filter((f) => f.kind === 'fireball').length, 0);
 });
 
 test('the toy block throws a standing player up, higher with A held', () => {
