@@ -17,8 +17,9 @@ have_cmd node || need+=(nodejs)
 have_cmd npm || need+=(npm)
 # Either Boost package carries Beast; they conflict, so take the default one only when neither is in.
 [ -f /usr/include/boost/beast.hpp ] || need+=(libboost-dev)
+# The launcher's build graph always holds its tests, so even `make run` configures with GoogleTest.
+[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 if [ "$want" != run ]; then
-  [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   [ -x /usr/bin/chromium ] || need+=(chromium)
   have_cmd curl || need+=(curl)
 fi
