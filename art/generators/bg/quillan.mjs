@@ -140,15 +140,16 @@ function house337(g, x, w) {
   const fill = wallPattern(g, '#a4492e', { seed: 337, bw: 40, bh: 15, vary: 0.09 });
   wallBlock(g, x, ROOF_337, w, BASE - ROOF_337, fill);
   const avoid = [LADDER_X - 48, LADDER_X + 48];
-  upperWindows(g, x, w, ROOF_337 + 30, 3, 337, { avoid });
+  upperWindows(g, x, w, ROOF_337 + 8, 3, 337, { avoid });
   // The pier: a smooth stone band the ladder leans on, from the pavement to the roof line.
   rr(g, LADDER_X - 40, ROOF_337 + 10, 80, BASE - ROOF_337 - 10, 4);
   inkFill(g, [LADDER_X - 40, ROOF_337, 80, BASE - ROOF_337], '#c9b08a', { line: 4, light: 0.4 });
   cornice(g, x, ROOF_337, w, '#e0d2b4');
   const [px] = PIN;
-  stoop(g, px, BASE + 6, 110, 4);
-  door(g, px - 55, BASE - 72 - 240, 110, 240, '#2a3f66');
-  label(g, '337', px, BASE - 72 - 262, 30, PAL.gold, { line: 6 });
+  // A lower stoop and door than its neighbours', so the windows above stay clear of it.
+  stoop(g, px, BASE + 6, 110, 3);
+  door(g, px - 55, BASE - 54 - 200, 110, 200, '#2a3f66');
+  label(g, '337', px, BASE - 54 - 218, 28, PAL.gold, { line: 6 });
   for (const wx of [x + 40, x + w - 130]) {
     lintelSill(g, wx, BASE - 240, 90, 140);
     windowPane(g, wx, BASE - 240, 90, 140, { seed: wx, lit: true });
