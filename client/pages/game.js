@@ -1,11 +1,18 @@
 // The game script: owns the canvas and the frame loop. Subsystem modules imported here register
-// their scenes and extend ZT; boot runs once they are in, and window.ZT is published last.
+// their scenes and extend ZT; the save is read before boot, and window.ZT is published last.
 import { CHARS, ZT_CHAR_H3 } from '../shell/characters.js';
 import { boot } from '../shell/boot.js';
 import { getRooms } from '../shell/globals.js';
 import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { toast } from '../shell/ui.js';
 import { ZT, extendZT } from '../shell/zt.js';
+import { go } from '../shell/scenes.js';
+import { loadSave, save } from '../shell/save.js';
+import { FAM_ORDER, famBegin } from '../shell/family.js';
+import { finishLevel } from '../shell/progress.js';
+import { ZT_BIG } from '../shell/bigcoins.js';
+import { drawCoin2D } from '../shell/coin2d.js';
+import { die } from '../world/player-life.js';
 import '../world/index.js';
 
 extendZT({
@@ -15,7 +22,20 @@ extendZT({
   get ROOMS() {
     return getRooms().rooms;
   },
+  get save() {
+    return save;
+  },
+  fam: {
+    begin: famBegin,
+    order: FAM_ORDER,
+    die: () => die(false),
+    totals: () => go('famtotals'),
+    finish: () => finishLevel(),
+  },
 });
 window.ZT_CHAR_H3 = ZT_CHAR_H3;
+window.ZT_BIG = ZT_BIG;
+window.ZT_COIN2D = drawCoin2D;
+loadSave();
 boot();
 window.ZT = ZT;

@@ -17,8 +17,8 @@ export function fishShow() {
 /** Slot: one step of the fish show. */
 export function fishStep() {}
 
-/** Slot: the room's big coin (appearing, taken). */
-export function bigCoinStep() {}
+/** The room's big coin: its touch test (the shell owns the big coins). */
+export { bigCoinStep } from '../shell/bigroom.js';
 
 /** Slot: the scene steps of the rooms, in their fixed order. */
 export function roomScenesStep() {}
