@@ -28,7 +28,10 @@ const HAND_DRAWN = [0.84, 0.08];
 // The figure is shrunk a little to keep a clear margin; the points follow it.
 const MARGIN = 5;
 const K = fitScale(TEMPTER_W, TEMPTER_H, MARGIN);
-const fitted = ([x, y]) => [0.5 + (x - 0.5) * K, 0.5 + (y - 0.5) * K];
+// The figure is drawn 20 px left of where its shapes are laid out, so the hood's opening sits
+// near the middle of the picture, where a centred drawing looks for his eyes.
+const SHIFT = -20;
+const fitted = ([x, y]) => [0.5 + (x + SHIFT / TEMPTER_W - 0.5) * K, 0.5 + (y - 0.5) * K];
 export const TEMPTER_EYES = EYES_DRAWN.map(fitted);
 export const TEMPTER_HAND_B = fitted(HAND_DRAWN);
 
@@ -278,13 +281,14 @@ function cloak(g, arms) {
 
 export function drawTempter(arms) {
   const { c, g } = canvas(TEMPTER_W, TEMPTER_H);
+  g.translate(SHIFT, 0);
   cloak(g, arms);
   const out = lightPass(outline(c, 2), { light: 0.12, dark: 0.2 });
   // Wisps off the shoulders, soft and see-through, over the outline.
   const og = out.getContext('2d');
   const rand = mulberry32(813);
   for (let i = 0; i < 8; i++) {
-    const x = 90 + rand() * 80;
+    const x = 70 + rand() * 80;
     const y = 60 + rand() * 60;
     og.fillStyle = rad(og, x, y, 2, 26, [
       [0, 'rgba(120,90,160,0.35)'],
