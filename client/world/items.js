@@ -65,7 +65,8 @@ export function stepItem(e, dt) {
     e.y = e.ey + ITEM.rise * Math.max(0, e.emerge / ITEM.emerge);
   } else if (e.item !== 'fire') fall(e, dt);
   const P = world.P;
-  if (!e.active || P.dead || pipeBusy() || e.emerge > ITEM.pickable || !overlap(P, e)) return;
+  if (!e.active || P.dead || pipeBusy() || e.emerge > ITEM.pickable + 1e-9 || !overlap(P, e))
+    return;
   e.active = false;
   powerUp(e.item, e);
 }
