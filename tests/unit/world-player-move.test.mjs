@@ -4,7 +4,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { world, cam, ENTS, FX } from '../../client/world/state.js';
-import { setTile } from '../../client/world/grid.js';
+import { tile, setTile } from '../../client/world/grid.js';
 import { setCrouch, setForm } from '../../client/world/player.js';
 import { landPound } from '../../client/world/player-pound.js';
 import { STEP, start, driver, until, sounds } from './world-player-kit.mjs';
@@ -371,4 +371,60 @@ test('crouching slows to a stop; crawl moves at 62 px/s under a low ceiling', ()
   setTile(4, 10, '.');
   setCrouch(false);
   assert.deepEqual([P.crouch, P.h, P.y + P.h], [false, 31, GROUND]);
+});
+
+test('a pound breaks a bridge of bricks and falls on through; over stone it lands', () => {
+  const P = start('bricks', { ch: 'vemmy' });
+  P.x = 8 * 16 + 10;
+  P.y = 100;
+  P.onGround = false;
+  const run = driver();
+  run(1, 'down');
+  until(run, (p) => p.onGround);
+  assert.deepEqual([tile(8, 10), tile(9, 10)], ['.', '.'], 'the bricks broke');
+  assert.equal(P.y + P.h, 13 * 16, 'on the stone floor under them');
+  assert.equal(P.pound, 0);
+  assert.ok(sounds.includes('brick') && sounds.at(-1) === 'pound');
+});
+
+test('head hits: the nearest cell is struck; a brick breaks for big and only bumps for small', () => {
+  for (const [form, broken] of [
+    [0, false],
+    [1, true],
+  ]) {
+    const P = start('blocks', { ch: 'totty' });
+    setForm(form);
+    // Under the seam of the two bricks, more under column 13 than 12.
+    P.x = 13 * 16 - 4;
+    const run = driver();
+    run(1, 'A');
+    until(run, (p) => p.vy >= 0, ['A']);
+    assert.equal(tile(13, 8) === '.', broken, `form ${form}`);
+    assert.equal(tile(12, 8), 'B', 'the farther brick stays');
+    assert.equal(P.jumpHeld, false);
+  }
+});
+
+test('a lift carries the player standing on it and is left by walking off', () => {
+  const P = start('flat', { ch: 'totty' });
+  ENTS.length = 0;
+  const lift = { kind: 'lift', x: 48, y: 150, w: 48, h: 8, active: true };
+  Object.assign(lift, { x0: 48, y0: 150, dx: 48, dy: 0, t: 0, px: 48, py: 150 });
+  ENTS.push(lift);
+  P.x = 60;
+  P.y = 140 - P.h;
+  P.onGround = false;
+  const run = driver();
+  until(run, (p) => p.onLift === lift);
+  assert.equal(P.y + P.h, lift.y);
+  // The player steps before the entities, so it follows the lift's motion one step late: its
+  // place on the lift, before the lift's own move of the step, stays the same.
+  const onLift = () => P.x - lift.px;
+  const at = onLift();
+  run(30);
+  assert.ok(lift.x > 60, 'the lift moved');
+  close(onLift(), at, 'carried along', 1e-9);
+  assert.equal(P.onGround, true);
+  until(run, (p) => !p.onLift, ['left', 'B']);
+  assert.ok(P.x + P.w <= lift.x || P.y + P.h > lift.y);
 });
