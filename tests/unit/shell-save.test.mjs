@@ -1,0 +1,138 @@
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { boot } from './shell-save-kit.mjs';
+import { CHARS } from '../../client/shell/characters.js';
+import { save, saveDefaults, writeSave, markCoin, coinsTaken } from '../../client/shell/save.js';
+import { famBegin, famLeave } from '../../client/shell/family.js';
+import { newRun, storeLives, endRun, finishLevel } from '../../client/shell/progress.js';
+import { shell } from '../../client/shell/scenes.js';
+import { game, who } from '../../client/world/state.js';
+
+const idx = (id) => CHARS.findIndex((c) => c.id === id);
+
+test('a first start writes the default record with order2 set and nothing else', () => {
+  const st = boot();
+  assert.equal(st.writes, 1);
+  assert.deepEqual(st.stored(), { ...saveDefaults(), order2: true });
+});
+
+test('an old record moves to the reordered World 1 once', () => {
+  const old = {
+    unlocked: 4,
+    done: { 0: true, 1: true, 7: true },
+    best: { 2: 900, 4: 50 },
+    lastNode: 0,
+    gelt: 12,
+  };
+  const st = boot(JSON.stringify(old));
+  assert.deepEqual(save.done, { 3: true, 2: true });
+  assert.deepEqual(save.best, { 0: 900, 4: 50 });
+  assert.equal(save.lastNode, 3, 'old 0 is new 3, within unlocked - 1');
+  assert.equal(save.gelt, 12);
+  assert.equal(st.stored().order2, true);
+  // Reloading what was written moves nothing again.
+  boot(st.items.get('zt2_save'));
+  assert.deepEqual(save.done, { 3: true, 2: true });
+  assert.equal(save.lastNode, 3);
+});
+
+test('the migrated map position stays within the open levels', () => {
+  const cases = [
+    [{ lastNode: 0, unlocked: 1 }, 0],
+    [{ lastNode: 0, unlocked: 0 }, 0],
+    [{ lastNode: 1, unlocked: 5 }, 2],
+    [{ lastNode: 9, unlocked: 5 }, undefined],
+  ];
+  for (const [rec, want] of cases) {
+    boot(JSON.stringify({ done: { 0: true }, ...rec }));
+    assert.equal(save.lastNode, want, JSON.stringify(rec));
+  }
+});
+
+test('an unreadable record leaves the defaults and the next write replaces it', () => {
+  for (const text of ['{not json', '[1,2]', '"text"', 'null']) {
+    const st = boot(text);
+    assert.deepEqual({ ...save }, { ...saveDefaults(), order2: true }, text);
+    assert.deepEqual(st.stored(), { ...saveDefaults(), order2: true }, text);
+  }
+});
+
+test('fields of the wrong kind fall back to their defaults, others are kept', () => {
+  boot(JSON.stringify({ order2: true, done: null, sc: 'x', char: 3, lives: 2 }));
+  assert.deepEqual(save.done, {});
+  assert.deepEqual(save.sc, {});
+  assert.equal(save.char, 3);
+  assert.equal(save.lives, 2);
+});
+
+test('storage refusing every call: defaults, play goes on in memory, nothing thrown', () => {
+  const st = boot('{"gelt":40}', { refuse: true });
+  assert.equal(save.gelt, 0);
+  save.gelt = 7;
+  assert.doesNotThrow(() => writeSave());
+  markCoin('1-3', 4, 5);
+  assert.deepEqual(coinsTaken('1-3'), { '4,5': 1 });
+  assert.equal(save.gelt, 7);
+  assert.equal(st.writes, 0);
+});
+
+test('a character outside the roster plays as totty', () => {
+  boot(JSON.stringify({ order2: true, char: 99 }));
+  assert.equal(who.ch.id, 'totty');
+});
+
+test('a new run takes the saved lives, score and form; lucky brings two more', () => {
+  const cases = [
+    [{ lives: 3, score: 700, form: 2, char: 0 }, [3, 700, 2]],
+    [{ lives: 0, char: 0 }, [5, 0, 0]],
+    [{ lives: 3, char: idx('lorka') }, [5, 0, 0]],
+  ];
+  for (const [rec, [lives, score, form]] of cases) {
+    boot(JSON.stringify({ order2: true, ...rec }));
+    assert.equal(newRun(), true);
+    assert.deepEqual([game.lives, game.score, game.carryForm, game.gelt], [lives, score, form, 0]);
+    assert.equal(newRun(), false, 'a run under way is not started again');
+  }
+});
+
+test('lives after a death and the game over are written at once', () => {
+  const st = boot();
+  storeLives(2);
+  assert.equal(st.stored().lives, 2);
+  Object.assign(save, { score: 900, form: 1 });
+  game.started = true;
+  endRun();
+  assert.deepEqual([st.stored().score, st.stored().form, game.started], [0, 0, false]);
+});
+
+test('a finished level: done, best, carried values; unlocked only with all its big coins', () => {
+  const st = boot();
+  Object.assign(game, { level: 1, score: 4200, lives: 4 });
+  finishLevel(1);
+  const rec = st.stored();
+  assert.deepEqual([rec.done, rec.best, rec.lives, rec.score], [{ 1: true }, { 1: 4200 }, 4, 4200]);
+  assert.equal(rec.unlocked, 1, 'level 1 hides big coins still');
+  assert.deepEqual([shell.scene, shell.sceneData], ['map', { cleared: 1 }]);
+  // A lower score keeps the best; all coins of the level taken raises the open count.
+  for (const id of ['dips', 'hgallery', 'plane']) save.big[id] = 1;
+  game.score = 100;
+  finishLevel(1);
+  assert.deepEqual([st.stored().best[1], st.stored().unlocked], [4200, 3]);
+});
+
+test('Single Player after a paused Family Play restores the player; the game goes on later', () => {
+  boot(JSON.stringify({ order2: true, char: idx('kesho') }));
+  famBegin(true);
+  assert.equal(save.char, idx('totty'));
+  assert.equal(who.family, true);
+  save.fam.turn = 3;
+  save.char = idx('gelka');
+  famLeave();
+  assert.equal(save.char, idx('kesho'));
+  assert.equal(who.family, false);
+  assert.equal(who.ch.id, 'kesho');
+  famBegin(false);
+  assert.equal(save.fam.turn, 3);
+  assert.equal(save.char, idx('gelka'));
+  assert.equal(save.single, idx('kesho'), 'continuing does not forget the single player');
+});
