@@ -29,7 +29,7 @@ function torsoTrace(b, F, bottom, wide = 1) {
 }
 
 /** A skirt-like panel from y0 down to a hem, flaring; in side view it trails behind. */
-function panelTrace(b, F, y0, w0, hemY, hemW, P) {
+function panelTrace(b, F, y0, w0, hemY, hemW, P, straight = false) {
   if (F.view !== 'side') {
     return (g) => {
       // Turned a little right, the hem reaches further on the right.
@@ -43,7 +43,8 @@ function panelTrace(b, F, y0, w0, hemY, hemW, P) {
     };
   }
   const knees = P.legs.map((l) => l.knee[0] - P.hip[0]);
-  const front = Math.max(w0, Math.max(...knees) + b.leg * 0.7);
+  // A skirt drapes over the forward knee; a coat hangs open and lets it through.
+  const front = straight ? w0 + 0.01 : Math.max(w0, Math.max(...knees) + b.leg * 0.7);
   const back = -hemW * 1.05;
   return (g) => {
     g.moveTo(-w0, y0);
@@ -150,7 +151,7 @@ export function drawTorso(g, look, b, F, P, lw) {
   // Long coat behind and around the body.
   if (L.kind === 'coat') {
     const hemW = b.waist * 1.15;
-    const tr = panelTrace(b, F, b.waistY - 0.05, b.waist * F.depth * 1.05, L.len, hemW, P);
+    const tr = panelTrace(b, F, b.waistY - 0.05, b.waist * F.depth * 1.05, L.len, hemW, P, true);
     shape(g, tr, L.color, [-hemW, b.waistY, hemW, L.len], lw, { k: 0.7 });
     if (F.view === 'front') {
       g.beginPath();

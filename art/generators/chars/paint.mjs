@@ -86,17 +86,6 @@ export function ellipse(g, x, y, rx, ry, rot = 0) {
   g.ellipse(x, y, Math.max(rx, 1e-4), Math.max(ry, 1e-4), rot, 0, Math.PI * 2);
 }
 
-/** Two-bone reach: the elbow (or knee) between `a` and the target `t`, bent toward `side`. */
-export function bend(a, t, l1, l2, side) {
-  const dx = t[0] - a[0];
-  const dy = t[1] - a[1];
-  const d = Math.min(Math.hypot(dx, dy), (l1 + l2) * 0.999);
-  const ang = Math.atan2(dy, dx);
-  const cos = (l1 * l1 + d * d - l2 * l2) / (2 * l1 * d);
-  const off = Math.acos(Math.max(-1, Math.min(1, cos))) * side;
-  return [a[0] + l1 * Math.cos(ang + off), a[1] + l1 * Math.sin(ang + off)];
-}
-
 /** The point at `len` from `p` at `angle` from straight down, positive toward the right. */
 export function swing(p, len, angle) {
   return [p[0] + len * Math.sin(angle), p[1] + len * Math.cos(angle)];
