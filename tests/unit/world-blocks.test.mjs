@@ -9,15 +9,20 @@ import { spawnDef } from '../../client/world/spawn.js';
 import { setForm } from '../../client/world/player.js';
 import { powerUp } from '../../client/world/player-forms.js';
 import { bumpTile, breakBrick, hitBlock, getCoin, megaSmash } from '../../client/world/blocks.js';
-import { coinBank, resetCoinMemory } from '../../client/world/coins.js';
+import { save, coinsTaken } from '../../client/shell/save.js';
 import { spawnItem } from '../../client/world/items.js';
 
 const notJump = (s) => !/jump/.test(s);
 
-beforeEach(() => {
-  resetCoinMemory();
+// A fresh save: no coins taken in either mode, Single Player.
+function resetCoinMemory() {
+  save.sc = {};
+  save.gelt = 0;
+  delete save.fam;
   who.family = false;
-});
+}
+
+beforeEach(resetCoinMemory);
 
 // Jumps straight up from under column x (A held) and lands again; returns how many cells
 // jumped up (bump animations) on the way.
@@ -232,7 +237,9 @@ test('the five levels hold 100 small coins, each taken at most once per save', (
     }
     assert.equal(takeEverything(), 0);
   }
+  assert.equal(save.gelt, 100);
   // Family Play keeps its own store: every coin is there again.
+  save.fam = { on: true, turn: 0, sc: {} };
   who.family = true;
   let family = 0;
   for (let lv = 0; lv < 5; lv++) {
@@ -240,6 +247,10 @@ test('the five levels hold 100 small coins, each taken at most once per save', (
     family += countCoins();
   }
   assert.equal(family, 94);
+  // There the gelt goes to the family member on turn as well.
+  assert.equal(takeEverything(), 20);
+  assert.equal(Object.values(save.fam.coins).join(), '20');
+  assert.equal(save.gelt, 120);
 });
 
 test('a coin taken before a death is gone after the restart, its box used', () => {
@@ -258,7 +269,7 @@ test('a coin taken before a death is gone after the restart, its box used', () =
   loadLevel(3, true);
   assert.equal(tile(cx, cy), '.');
   assert.equal(tile(bx, by), 'U');
-  assert.deepEqual(coinBank.taken('1-1'), { [box]: 1, [`${cx},${cy}`]: 1 });
+  assert.deepEqual(coinsTaken('1-1'), { [box]: 1, [`${cx},${cy}`]: 1 });
 });
 
 test('rooms store nothing; a replay visit pays nothing; a silent coin pays nothing', () => {
