@@ -63,13 +63,15 @@ test('effects are silent before a gesture and sound after one', async () => {
     page.evaluate(async () => {
       const A = window.ZTAudio;
       if (!window.__an) {
+        // the longest window (0.74 s) holds a whole short effect however late the timer runs
         window.__an = A.ctx.createAnalyser();
+        window.__an.fftSize = 32768;
         A.master.connect(window.__an);
       }
       const d = new Float32Array(window.__an.fftSize);
       let peak = 0;
-      for (let i = 0; i < 8; i++) {
-        await new Promise((r) => setTimeout(r, 25));
+      for (let i = 0; i < 3; i++) {
+        await new Promise((r) => setTimeout(r, 150));
         window.__an.getFloatTimeDomainData(d);
         for (const x of d) peak = Math.max(peak, Math.abs(x));
       }
