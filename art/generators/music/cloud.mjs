@@ -217,6 +217,7 @@ export function cloudRise(rand) {
     out[1][i] *= g;
   }
   dcBlock(out);
-  normalize(out, 0.89);
+  // peaks at -4.4 dB: with the track's gain it sits a little above the game's synthesized songs
+  normalize(out, 0.6);
   return out;
 }

@@ -279,6 +279,7 @@ export function playgroundEvening(rand) {
   }
   dcBlock(mix);
   const out = mix.map((c) => c.slice(len));
-  normalize(out, 0.6);
+  // an ambience under the scene, not over it
+  normalize(out, 0.4);
   return out;
 }

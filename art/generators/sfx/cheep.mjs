@@ -95,6 +95,7 @@ export function cheepHungry(rand) {
   for (let i = 0; i < tail; i++) out[len - 1 - i] *= i / tail;
   const chans = [out];
   dcBlock(chans);
-  normalize(chans, 0.85);
+  // played at 1.6 into the effects gain, this lands near the loudest synthesized effects
+  normalize(chans, 0.6);
   return chans;
 }
