@@ -11,7 +11,16 @@ printf '#!/bin/sh\necho "$1" >> "%s/opened.log"\n' "$work" > "$work/bin/xdg-open
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+# The port is fixed: take turns with the e2e suites through their lock folder.
+lock="${TMPDIR:-/tmp}/zaltov-e2e.lock"
+until mkdir "$lock" 2>/dev/null; do
+  holder=$(cat "$lock/pid" 2>/dev/null || true)
+  if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then rm -rf "$lock"; fi
+  sleep 0.2
+done
+echo $$ > "$lock/pid"
+
+cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work" "$lock"; }
 trap cleanup EXIT
 
 fail() { echo "windows smoke: FAIL: $*" >&2; exit 1; }
