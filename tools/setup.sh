@@ -30,6 +30,7 @@ if [ "$want" = test ]; then
   have_cmd wine || add_pkg wine64
 fi
 have_cmd ffmpeg || need+=(ffmpeg)
+have_cmd sox || need+=(sox)
 if [ "$want" = bench ]; then
   have_cmd wrk || need+=(wrk)
   [ -x /usr/sbin/nginx ] || need+=(nginx-light)

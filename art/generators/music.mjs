@@ -3,7 +3,7 @@
 // sample (see music/) and encoded to mp3.
 import path from 'node:path';
 import { mulberry32, seedOf } from '../lib/rng.mjs';
-import { writeMp3 } from './music/dsp.mjs';
+import { writeMp3 } from '../lib/dsp.mjs';
 import { cloudRise } from './music/cloud.mjs';
 import { playgroundEvening } from './music/playground.mjs';
 

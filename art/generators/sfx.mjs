@@ -2,7 +2,7 @@
 // synthesizer recipe. Synthesized here and encoded to mp3.
 import path from 'node:path';
 import { mulberry32, seedOf } from '../lib/rng.mjs';
-import { writeMp3 } from './music/dsp.mjs';
+import { writeMp3 } from '../lib/dsp.mjs';
 import { cheepHungry } from './sfx/cheep.mjs';
 
 export async function generate({ out }) {

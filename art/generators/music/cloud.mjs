@@ -1,7 +1,7 @@
 // "Cloud rise": about 55 s of strings, harp and choir in D major that lifts the family from the
 // boss's bridge to Jerusalem. It grows from a quiet pedal to a choir singing the opening of
 // Maoz Tzur, and settles on a wide D major chord.
-import { SR, hall, dcBlock, normalize, biquad } from './dsp.mjs';
+import { SR, hall, dcBlock, normalize, biquad } from '../../lib/dsp.mjs';
 import { strings, choir, harp } from './voices.mjs';
 
 export const CLOUD_SECONDS = 55;

@@ -1,7 +1,7 @@
 // "Playground evening": a seamless 40 s loop of a playground at dusk: soft air, crickets
 // starting up, a few birds settling, children playing in the distance, and a swing's chain
 // squeaking as it goes. Events are laid on a circle so the loop has no seam.
-import { SR, biquad, hall, dcBlock, normalize } from './dsp.mjs';
+import { SR, biquad, hall, dcBlock, normalize } from '../../lib/dsp.mjs';
 
 export const PLAYGROUND_SECONDS = 40;
 const SWING_PERIOD = 2.5; // 16 swings per loop

@@ -1,6 +1,6 @@
 // Instrument voices for the recordings: a bowed string section, a choir singing on vowels, and
 // a harp. Each adds a few detuned players into a stereo pair.
-import { SR, mtof, wavetable, addVoice, envelope } from './dsp.mjs';
+import { SR, mtof, wavetable, addVoice, envelope } from '../../lib/dsp.mjs';
 
 // Formants of sung vowels per voice part: [Hz, dB, bandwidth] (measured averages of trained
 // singers; the choir's colour comes from these peaks on a sloping glottal source).

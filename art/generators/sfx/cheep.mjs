@@ -1,7 +1,7 @@
 // "Cheep, hungry": the giant fish's greedy suck, about 1.3 s. A little squeaky "cheep!" of
 // appetite, a long wet in-drawn slurp that climbs as the mouth narrows, a gargle of water, and
 // a fat gulp with bubbles trailing after.
-import { SR, biquad, dcBlock, normalize } from '../music/dsp.mjs';
+import { SR, biquad, dcBlock, normalize } from '../../lib/dsp.mjs';
 
 export const CHEEP_SECONDS = 1.3;
 
