@@ -9,6 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { listFiles } from './web/sync.mjs';
+import { dropLock, takeLock } from '../tests/e2e/harness.mjs';
 
 const ROOT = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 const GAME = path.join(ROOT, 'build/game');
@@ -116,6 +117,15 @@ async function main() {
     if (!fs.existsSync(need))
       throw new Error(`missing ${need} (run make bench, which installs it)`);
   }
+  await takeLock(); // the port is fixed: take turns with the e2e suites
+  try {
+    await measure();
+  } finally {
+    dropLock();
+  }
+}
+
+async function measure() {
   const small = fileNear(1024);
   const large = fileNear(1 << 20);
   const exeBytes = fs.statSync(LAUNCHER).size;

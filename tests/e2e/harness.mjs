@@ -76,7 +76,7 @@ function alive(pid) {
   }
 }
 
-async function takeLock() {
+export async function takeLock() {
   for (;;) {
     try {
       fs.mkdirSync(LOCK);
@@ -97,7 +97,7 @@ async function takeLock() {
   }
 }
 
-function dropLock() {
+export function dropLock() {
   try {
     if (Number(fs.readFileSync(path.join(LOCK, 'pid'), 'utf8')) === process.pid) {
       fs.rmSync(LOCK, { recursive: true, force: true });
