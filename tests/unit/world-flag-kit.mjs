@@ -1,0 +1,54 @@
+// Shared set-up of the level-end tests: the save over a storage fake and the player kit's
+// levels (the five real ones and its fixtures), plus two flag fixtures of our own, and an audio
+// stand-in that records effects, music and recorded tracks.
+import { boot } from './shell-save-kit.mjs';
+import { start, driver, sounds, music } from './world-player-kit.mjs';
+import { makeBuilder } from '../../client/world/builder.js';
+import { LEVELS } from '../../client/world/levels/index.js';
+import { collectLevelInfo } from '../../client/shell/levelinfo.js';
+import { game, world } from '../../client/world/state.js';
+
+export { boot, start, driver, sounds, music };
+export const STEP = 1 / 60;
+
+// The player kit's audio stand-in, with the recorded tracks recorded too.
+globalThis.ZTAudio.playTrack = (n) => music.push(['track', n]);
+globalThis.ZTAudio.stopTrack = () => music.push(['stopTrack']);
+collectLevelInfo(LEVELS);
+
+// Two fixtures: flat ground, a pole at column 12, a gate five columns after it (or none).
+export const POLE_COL = 12;
+const poleLevel = (gate) => () => {
+  const b = makeBuilder(40, 'hills').g(0, 39);
+  b.e('flag', POLE_COL);
+  if (gate) b.e('gate', POLE_COL + 5);
+  return Object.assign(b, { start: { x: 4, y: 12 }, time: 300, music: 'level' });
+};
+const named = (fn, name) => () => Object.assign(fn(), { name, key: name });
+export const POLE_GATE = globalThis.ZT_LEVELS.push(named(poleLevel(true), 'fix-pole-gate')) - 1;
+export const POLE_ONLY = globalThis.ZT_LEVELS.push(named(poleLevel(false), 'fix-pole')) - 1;
+
+/** Steps until pred() holds (at most max steps); returns the steps taken. */
+export function stepUntil(run, pred, held = [], max = 3000) {
+  for (let i = 0; i < max; i++) {
+    if (pred()) return i;
+    run(1, ...held);
+  }
+  throw new Error('condition never met');
+}
+
+/** The entity of a kind in the running level. */
+export const ent = (ents, kind) => ents.find((e) => e.kind === kind);
+
+/** Puts the player standing at x (feet on the ground row). */
+export function standAt(x) {
+  const P = world.P;
+  Object.assign(P, { x, y: 192 - P.h, vx: 0, vy: 0, onGround: true });
+  return P;
+}
+
+/** The game record's start of a run, as the map would begin it. */
+export function runState(more = {}) {
+  Object.assign(game, { started: true, lives: 5, score: 0, gelt: 0, check: null, carryForm: 0 });
+  Object.assign(game, more);
+}
