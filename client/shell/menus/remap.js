@@ -15,8 +15,11 @@ export const ACTIONS = [
   ['select', 'Select', 'מאפע · Menu'],
 ];
 
-/** The action whose button is being waited for, if any. */
-export const remapState = { capturing: null };
+const HOLD_WAIT = 0.25;
+
+/** The action whose button is being waited for, and the one just mapped while its button is
+ * still down (that press must not run a row). */
+export const remapState = { capturing: null, holding: null };
 
 function capture(action) {
   const input = getInput();
@@ -25,6 +28,7 @@ function capture(action) {
   input.captureNext((idx) => {
     input.setPadButton(action, idx);
     remapState.capturing = null;
+    remapState.holding = { action, t: shell.sceneT };
     sfx('select');
   });
 }
@@ -64,12 +68,21 @@ export function remapItems() {
 SCENES.remap = {
   enter() {
     remapState.capturing = null;
+    remapState.holding = null;
   },
   draw() {
     const { VW, VH } = view;
     const input = getInput();
     // While a button is awaited only taps act: the keys and the pad's own presses do nothing.
-    if (remapState.capturing) input?.clear();
+    const h = remapState.holding;
+    // The mapped button reads as held only from the next sample on: wait for its release (or a
+    // moment, for a press too short to be sampled).
+    if (
+      h &&
+      (input?.released[h.action] || (!input?.held[h.action] && shell.sceneT - h.t > HOLD_WAIT))
+    )
+      remapState.holding = null;
+    if (remapState.capturing || remapState.holding) input?.clear();
     starSky();
     txt('🎮 קאנטראלער · Game controller', VW / 2, 13, 11, '#ffe27a');
     const pad = input?.connectedPads()[0];
