@@ -1,6 +1,9 @@
 // The level's pictures: the caches of tile pictures and painted backdrop layers, emptied on
 // every load and on every resize (the scale changes), and the art requests ahead of play.
 import { onResize } from '../shell/screen.js';
+import { extendZT } from '../shell/zt.js';
+import { atlasReady } from './draw/atlas.js';
+import { drawn } from './draw/backdrop.js';
 import { clearTileCache } from './draw/tiles.js';
 import { clearLayerCache } from './draw/layers.js';
 import { clearCastleCache } from './draw/castle.js';
@@ -20,6 +23,13 @@ export function clearArtCaches() {
 }
 
 onResize(clearArtCaches);
+
+// What the drawing chose, for tests: the last backdrop and whether the atlas is in use.
+extendZT({
+  get art() {
+    return { bg: drawn.bg, atlas: atlasReady() };
+  },
+});
 
 /** Requests level idx's art now and the next level's 2.5 s later. */
 export function requestLevelArt(idx) {

@@ -15,6 +15,9 @@ import { drawStreet } from './streetbg.js';
 
 const GROUND_Y = 12 * TS;
 
+/** Which backdrop the last frame drew (read by tests through ZT.art). */
+export const drawn = { bg: null };
+
 function farPhotos(c, rec, camX, camY) {
   const far = realLayer(rec.far);
   if (!ready(far)) return false;
@@ -60,23 +63,26 @@ export function drawBG(c) {
   const L = world.LV;
   if (!L) return;
   const clock = shell.tNow;
-  const camX = cam.x;
-  const camY = cam.y;
+  drawn.bg = pick(c, L, clock, cam.x, cam.y);
+}
+
+function pick(c, L, clock, camX, camY) {
   if (L.room) {
     drawRoomBG(c, L, camX, camY);
-    return;
+    return 'room';
   }
   if (L.name === '1-5') {
     drawCastle(c, L, camX, camY, clock);
-    return;
+    return 'castle';
   }
   const rec = REAL_BG_FOR(L);
-  if (rec?.street && drawStreet(c, rec, L, camX, camY)) return;
+  if (rec?.street && drawStreet(c, rec, L, camX, camY)) return 'street';
   if (rec?.dayNight) {
     drawSkyCycle(c, L, camX, clock);
-    return;
+    return 'sky';
   }
-  if (rec?.far && farPhotos(c, rec, camX, camY)) return;
-  if (L.theme === 'temple' && nightCity(c, camX)) return;
+  if (rec?.far && farPhotos(c, rec, camX, camY)) return 'far';
+  if (L.theme === 'temple' && nightCity(c, camX)) return 'night';
   drawLayers(c, L.theme, camX);
+  return 'layers';
 }
