@@ -13,10 +13,16 @@ import { finishLevel } from '../shell/progress.js';
 import { ZT_BIG } from '../shell/bigcoins.js';
 import { drawCoin2D } from '../shell/coin2d.js';
 import { die } from '../world/player-life.js';
+import { finaleLink } from '../shell/finale-link.js';
+import { startFinale } from '../world/levelend.js';
 import '../world/index.js';
+
+// The level end, the page query and ZT open the closing film through this one starter.
+finaleLink.start = startFinale;
 
 extendZT({
   CHARS,
+  startFinale,
   LEVEL_INFO,
   toast,
   get ROOMS() {
