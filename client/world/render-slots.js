@@ -8,6 +8,7 @@ import { castleTint, drawLava } from './draw/castle.js';
 import { REAL_BG_FOR } from './draw/realbg.js';
 import { playerGlow } from './draw/player.js';
 import { drawHUD } from './draw/hud.js';
+import { drawBigCoin } from '../shell/bigroom.js';
 
 const bossLevel = (L) => !!L && !L.room && L.name === '1-5';
 
@@ -24,6 +25,7 @@ export function drawAfterTiles(c) {
 export function drawWorldFeatures(c, eye) {
   const L = world.LV;
   if (bossLevel(L)) drawLava(c, L, eye, shell.tNow);
+  if (L?.room) drawBigCoin(c);
 }
 /** Slot: the level's painted-backdrop record (tint, motes) for the atmosphere layer. */
 export function backdropRecord(L) {
