@@ -49,6 +49,7 @@ export function cloudY(t) {
 
 /** The outro starts; bx is the boss's last centre x. */
 export function beginOutro(bx) {
+  game.cleared = false;
   game.yh = {
     t: 0,
     bx,

@@ -60,6 +60,7 @@ export function grabFlag(e) {
   }
   P.flag = PHASE.slide;
   P.flagE = e;
+  game.cleared = false;
   P.t = 0;
   P.vx = P.vy = 0;
   P.pound = 0;

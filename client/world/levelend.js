@@ -15,12 +15,12 @@ const TRACK_FADE = 1.5;
  * run time so the bundler leaves the on-demand module alone (a template would become a glob);
  * it resolves against the game script, js/game.js. */
 export const finaleIO = {
+  module: null, // the loading (then loaded) module, kept for later
   load(dir = 'finale') {
     const url = ['.', dir, `${dir}.js?v=${FINALE_VERSION}`].join('/');
     return import(url);
   },
 };
-let loaded = null;
 
 /** The options the film is opened with. */
 export function finaleOptions(opts = {}) {
@@ -56,11 +56,11 @@ export function startFinale(opts = {}) {
   wakeAudio();
   // The options are taken now, while the cloud song still counts as the current track.
   const o = finaleOptions(opts);
-  loaded ??= finaleIO.load();
-  return Promise.resolve(loaded)
+  finaleIO.module ??= finaleIO.load();
+  return Promise.resolve(finaleIO.module)
     .then((m) => m.openFinale(o))
     .catch((e) => {
-      loaded = null;
+      finaleIO.module = null;
       failed(e);
     });
 }

@@ -14,6 +14,7 @@ export const STEP = 1 / 60;
 // The player kit's audio stand-in, with the recorded tracks recorded too.
 globalThis.ZTAudio.playTrack = (n) => music.push(['track', n]);
 globalThis.ZTAudio.stopTrack = () => music.push(['stopTrack']);
+globalThis.ZTAudio.ensure = () => {};
 collectLevelInfo(LEVELS);
 
 // Two fixtures: flat ground, a pole at column 12, a gate five columns after it (or none).
@@ -45,6 +46,16 @@ export function standAt(x) {
   const P = world.P;
   Object.assign(P, { x, y: 192 - P.h, vx: 0, vy: 0, onGround: true });
   return P;
+}
+
+/** The nearest column before the pole with nothing above the ground (stairs and pipes stand
+ * before some poles), as a player's x there. */
+export function clearBefore(pole, L = world.LV) {
+  for (let c = pole.tx - 1; c > 0; c--) {
+    const open = L.g.slice(0, 12).every((row) => row[c] === '.');
+    if (open && L.g[12][c] !== '.') return c * 16 + 1;
+  }
+  throw new Error('no clear ground before the pole');
 }
 
 /** The game record's start of a run, as the map would begin it. */
