@@ -16,6 +16,7 @@ import { isBig } from './player.js';
 
 export { getCoin, coinPop, scApply, scHas, scMark } from './coins.js';
 export { megaSmash, megaAhead, megaLand } from './mega.js';
+export { spawnItem } from './items.js';
 
 const BRICK_SCORE = 50;
 const BRICK_OUT = [50, 90];
