@@ -384,3 +384,26 @@ test('star power quickens the music and is taken from its item', () => {
   assert.ok(P.star > 9);
   assert.deepEqual(music.at(-1), ['speed', 1.3]);
 });
+
+test('the tiny jar makes the player MINI, who alone fits through a gap and takes its coins', () => {
+  for (const [mini, through] of [
+    [false, false],
+    [true, true],
+  ]) {
+    const P = start('flat');
+    world.LV.g.forEach((row, y) => {
+      for (let x = 10; x <= 13; x++) if (y === 9 || y === 10) row[x] = 'S';
+      for (let x = 10; x <= 13; x++) if (y === 11) row[x] = 'o';
+    });
+    const run = driver();
+    if (mini) {
+      const jar = spawnItem('mini', 4, 11);
+      until(run, () => !jar.active);
+      assert.equal(P.form, 3);
+      assert.deepEqual([P.w, P.h], [6, 11]);
+    }
+    run(200, 'right');
+    assert.equal(P.x > 14 * 16, through);
+    assert.equal(game.gelt, through ? 4 : 0);
+  }
+});
