@@ -7,6 +7,8 @@ import { makeBuilder } from '../../client/world/builder.js';
 import { LEVELS } from '../../client/world/levels/index.js';
 import { collectLevelInfo } from '../../client/shell/levelinfo.js';
 import { game, world } from '../../client/world/state.js';
+import { finaleLink } from '../../client/shell/finale-link.js';
+import { finaleIO, startFinale } from '../../client/world/levelend.js';
 
 export { boot, start, driver, sounds, music };
 export const STEP = 1 / 60;
@@ -16,6 +18,12 @@ globalThis.ZTAudio.playTrack = (n) => music.push(['track', n]);
 globalThis.ZTAudio.stopTrack = () => music.push(['stopTrack']);
 globalThis.ZTAudio.ensure = () => {};
 collectLevelInfo(LEVELS);
+
+// As the game script does: the level end opens the film through this starter; the film's
+// module is a stand-in that records how it was opened.
+finaleLink.start = startFinale;
+export const opened = [];
+finaleIO.load = async () => ({ openFinale: (o) => opened.push(o) });
 
 // Two fixtures: flat ground, a pole at column 12, a gate five columns after it (or none).
 export const POLE_COL = 12;

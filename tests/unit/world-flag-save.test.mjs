@@ -9,17 +9,12 @@ import { save } from '../../client/shell/save.js';
 import { famBegin } from '../../client/shell/family.js';
 import { BIG_BY_KEY } from '../../client/shell/bigcoins.js';
 import { LEVEL_INFO } from '../../client/shell/levelinfo.js';
-import { finaleIO, startFinale } from '../../client/world/levelend.js';
-import { finaleLink } from '../../client/shell/finale-link.js';
+import { finaleIO } from '../../client/world/levelend.js';
 import { levelDone } from '../../client/world/flag.js';
 import { setForm } from '../../client/world/player.js';
 
 const FLAG_LEVELS = [0, 1, 2, 3];
-// As the game script does: the level end opens the film through this starter.
-finaleLink.start = startFinale;
-const opened = [];
-// The film's module, as the on-demand load would give it.
-finaleIO.load = async () => ({ openFinale: (o) => opened.push(o) });
+const { opened } = kit;
 
 const keyOf = (i) => LEVEL_INFO[i].key;
 
