@@ -56,8 +56,10 @@ async function standAt(p, idx, x, { ch = FATHER, settle = 1200, skyP } = {}) {
     [idx, x, ch, skyP],
   );
   await p.waitForTimeout(settle);
+  // The camera rests at the bottom, as it does with the player on the ground.
   await p.evaluate(() => {
     ZT.game.frozen = 1e6;
+    ZT.cam.y = Math.max(0, ZT.LV.h * 16 - ZT.view.VH);
   });
   await p.waitForTimeout(150);
 }
@@ -147,6 +149,8 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
     const sx = await b.page.evaluate(() => ZT.LV.signs[0].x);
     await b.page.evaluate((sx) => {
       ZT.game.banner = null;
+      // Nothing may walk into the player while the level runs.
+      for (const e of ZT.ENTS) if (e.kind !== 'sign') e.active = false;
       ZT.game.frozen = 0;
       ZT.P.x = sx * 16;
       ZT.cam.x = Math.max(0, ZT.P.x - 0.42 * ZT.view.VW);
