@@ -79,7 +79,9 @@ export function vignette() {
   const { VW, VH, SC } = view;
   const v = atmos.vig;
   if (v && v.VW === VW && v.VH === VH && v.SC === SC) return v.canvas;
-  const k = Math.min(2, SC);
+  // Painted at the canvas's own pixel size: a software canvas copies a 1:1 picture far faster
+  // than it scales a half-size one every frame.
+  const k = SC;
   const canvas = makeCanvas(VW * k, VH * k);
   const g = canvas.getContext('2d');
   g.scale(k, k);

@@ -6,15 +6,8 @@ import { view } from '../../shell/screen.js';
 
 const SCALED = new Map();
 
-/** A plain canvas: a DOM canvas where there is a document (faster to draw from), else the
- * shell's off-screen one. */
-export function surface(w, h) {
-  if (typeof document === 'undefined') return makeCanvas(w, h);
-  const cv = document.createElement('canvas');
-  cv.width = Math.max(1, Math.ceil(w));
-  cv.height = Math.max(1, Math.ceil(h));
-  return cv;
-}
+/** A canvas to paint once and copy from. */
+export const surface = makeCanvas;
 
 export function clearScaled() {
   SCALED.clear();
