@@ -57,15 +57,20 @@ function sky(c, VW, VH) {
   c.fillRect(0, 0, VW, VH);
 }
 
-// The soil texture as a pattern a quarter of its size, or a flat colour until it is ready.
+// The soil texture as a pattern a quarter of its size (made once), or a flat colour until the
+// texture is ready.
+const soilPat = { tex: null, pat: null };
 function soil(c, flat) {
   const t = texCanvas('soil');
   if (!t) return flat;
-  const p = c.createPattern(t, 'repeat');
-  if (p && p.setTransform && typeof DOMMatrix === 'function') {
-    p.setTransform(new DOMMatrix().scale(32 / t.width));
+  if (soilPat.tex !== t) {
+    const p = c.createPattern(t, 'repeat');
+    if (p && p.setTransform && typeof DOMMatrix === 'function') {
+      p.setTransform(new DOMMatrix().scale(32 / t.width));
+    }
+    Object.assign(soilPat, { tex: t, pat: p });
   }
-  return p || flat;
+  return soilPat.pat || flat;
 }
 
 function ellipse(c, x, y, rx, ry) {
