@@ -32,7 +32,9 @@ unit:
 
 # One file at a time: every e2e file starts the real launcher on the fixed port.
 e2e:
-	@set -e; for f in tests/e2e/*.test.mjs; do $(NODE_TEST) --test-concurrency=1 "$$f"; done
+	@failed=""; for f in tests/e2e/*.test.mjs; do \
+	  $(NODE_TEST) --test-concurrency=1 "$$f" || failed="$$failed $$f"; done; \
+	if [ -n "$$failed" ]; then echo "e2e failed:$$failed"; exit 1; fi
 
 windows: SETUP_FOR := windows
 windows: build
