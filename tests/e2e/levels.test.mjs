@@ -60,7 +60,13 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
       ZT.loadLevel(idx);
       ZT.go('level');
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
-      return { name: ZT.LV.name, key: ZT.LV.key, w: ZT.LV.w, t0: lift ? lift.t : null };
+      return {
+        name: ZT.LV.name,
+        key: ZT.LV.key,
+        w: ZT.LV.w,
+        t0: lift ? lift.t : null,
+        ground: ZT.tile(10, 12),
+      };
     }, i);
     assert.deepEqual([loaded.name, loaded.key, loaded.w], [name, key, w]);
     // Three seconds of play: the level timer drops one unit every 0.4 s.
@@ -72,13 +78,19 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     assert.equal(state.scene, 'level');
     assert.ok(state.time < 300 && state.time > 280, `timer at ${state.time}`);
     if (loaded.t0 !== null) assert.ok(state.t > loaded.t0, 'the lifts move');
-    // Column 10 is ground in every level: its cells differ clearly from the sky above them.
-    const [ground, sky] = await colours(b.page, [
-      [168, 200],
-      [168, 40],
-    ]);
-    const dist = ground.reduce((s, v, k) => s + Math.abs(v - sky[k]), 0);
-    assert.ok(dist > 60, `ground ${ground} against sky ${sky}`);
+    // The screen follows the grid: a ground cell of column 10 turned into a ? box (gold in every
+    // theme) changes what is drawn there, and turning it back restores it.
+    const cell = [[168, 200]];
+    const [ground] = await colours(b.page, cell);
+    await b.page.evaluate(() => ZT.setTile(10, 12, '?'));
+    await b.page.waitForTimeout(150);
+    const [box] = await colours(b.page, cell);
+    await b.page.evaluate((c) => ZT.setTile(10, 12, c), loaded.ground);
+    await b.page.waitForTimeout(150);
+    const [back] = await colours(b.page, cell);
+    const dist = (a, c) => a.reduce((s, v, k) => s + Math.abs(v - c[k]), 0);
+    assert.ok(dist(ground, box) > 60, `ground ${ground} against a box ${box}`);
+    assert.ok(dist(ground, back) < 20, `ground ${ground} restored as ${back}`);
     await shot(b.page, `level-${name}`);
     // Further on, where the level shows more of its kinds of tiles.
     await b.page.evaluate((x) => {
