@@ -181,7 +181,9 @@ function vanish(b) {
   audio.sfx('poof');
   audio.stopMusic();
   clearDarkfire();
-  beginOutro(cx);
+  // A player who died meanwhile retries from the checkpoint instead; an outro would hold the
+  // level step and the death would never be seen through.
+  if (!world.P.dead) beginOutro(cx);
 }
 
 /** A stomp (or a star or MEGA touch) lands on him. */

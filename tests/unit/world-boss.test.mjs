@@ -218,6 +218,20 @@ test('the defeat sequence, from the third stomp to the level end', () => {
   assert.equal(shell.scene, 'finale');
 });
 
+test('a player who dies while he shrinks gets no outro: the level starts again', () => {
+  const { b, run } = arena();
+  run(Math.round(1.7 / STEP));
+  b.hp = 1;
+  dropOn(b);
+  run(1);
+  assert.equal(b.state, 'defeat');
+  die(false);
+  kit.stepUntil(run, () => b.state === 'gone', [], 400);
+  assert.equal(game.yh, null);
+  kit.stepUntil(run, () => ENTS.find((e) => e.kind === 'boss') !== b, [], 400);
+  assert.equal(ENTS.find((e) => e.kind === 'boss').hp, 3, 'a fresh fight after the retry');
+});
+
 test('the cloud comes down between 1.6 and 4.0 s and rises from 6.2 s', () => {
   const table = [
     [0, -14],
