@@ -1,10 +1,12 @@
 // Layers of the level frame beyond the plain tiles and actors, called by renderLevel in its
-// fixed order. Features not drawn here yet (the boss outro, the street features, the rooms'
-// scenes, the dance show's front layer) leave their slot empty.
+// fixed order. Features not drawn here yet (the street features, the rooms' scenes, the dance
+// show's front layer) leave their slot empty.
 import { shell } from '../shell/scenes.js';
-import { world } from './state.js';
+import { game, world } from './state.js';
 import { drawBG } from './draw/backdrop.js';
-import { castleTint, drawLava } from './draw/castle.js';
+import { castleTint } from './draw/castle.js';
+import { drawLava, drawFallingFire } from './draw/castle-lava.js';
+import { drawYhOutro, drawYhOverlay } from './draw/boss-outro.js';
 import { REAL_BG_FOR } from './draw/realbg.js';
 import { playerGlow } from './draw/player.js';
 import { drawHUD } from './draw/hud.js';
@@ -17,14 +19,18 @@ export function drawBackdrop(c) {
   drawBG(c);
 }
 /** Slot: right after the tiles, the boss castle's darkening. */
-export function drawAfterTiles(c) {
-  if (bossLevel(world.LV)) castleTint(c);
+export function drawAfterTiles(c, eye) {
+  if (bossLevel(world.LV)) castleTint(c, eye);
 }
 /** Slot: lava, the boss outro's light and cloud, the door of 359, the ladder of 337, the family
  * house's box, gate and drone, the cloud ladder and plane, a room's big coin and scene layers. */
 export function drawWorldFeatures(c, eye) {
   const L = world.LV;
-  if (bossLevel(L)) drawLava(c, L, eye, shell.tNow);
+  if (bossLevel(L)) {
+    drawLava(c, L, eye, shell.tNow);
+    drawFallingFire(c, L.lava, shell.tNow);
+    if (game.yh) drawYhOutro(c, eye);
+  }
   if (L?.room) drawBigCoin(c);
 }
 /** Slot: the level's painted-backdrop record (tint, motes) for the atmosphere layer. */
@@ -44,4 +50,6 @@ export function drawHud(c) {
   drawHUD(c);
 }
 /** Slot: over the HUD, the dance studio's letter zoom and the boss outro's words. */
-export function drawOverHud() {}
+export function drawOverHud(c) {
+  if (game.yh && bossLevel(world.LV)) drawYhOverlay(c);
+}

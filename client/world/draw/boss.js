@@ -7,6 +7,13 @@ import { CASTLE_PICS } from './realbg.js';
 import { glow, rrect } from './paint.js';
 
 const HOOD = '#231830';
+// Where the pictures' eyes and raised hand are (shares of width and height; the painter's own).
+const EYES = [
+  [0.454, 0.173],
+  [0.55, 0.173],
+];
+const HAND_B = [0.752, 0.096];
+const SMOKE = 'rgba(42,29,58,.75)';
 
 function hooded(c, cx, bottom, h) {
   c.fillStyle = HOOD;
@@ -28,7 +35,9 @@ export function drawBoss(c, e, clock) {
   const cx = e.x + e.w / 2;
   const bottom = e.y + e.h;
   const face = P && P.x + P.w / 2 < cx ? -1 : 1;
-  const shrink = e.state === 'defeat' ? 1 - 0.92 * Math.min(1, (e.t || 0) / 2.4) : 1;
+  const defeat = e.state === 'defeat';
+  const gone = defeat ? (e.shrink ?? Math.min(1, (e.t || 0) / 2.4)) : 0;
+  const shrink = 1 - 0.92 * gone;
   const h = 57 * shrink * (1 + 0.02 * Math.sin(clock * 2));
   c.fillStyle = 'rgba(20,30,60,.35)';
   c.beginPath();
@@ -37,23 +46,38 @@ export function drawBoss(c, e, clock) {
   const im = realLayer(e.state === 'throw' ? CASTLE_PICS.tempterB : CASTLE_PICS.tempterA);
   const flash = e.inv > 0 && Math.floor(e.inv * 15) % 2;
   const rot = 0.03 * Math.sin(clock * 1.3);
-  if (ready(im)) sprite(im, cx, bottom, h, face, { rot }, c);
+  let w = 0;
+  if (ready(im)) w = sprite(im, cx, bottom, h, face, { rot, alpha: 1 - 0.5 * gone }, c);
   else hooded(c, cx, bottom, h);
+  // A spot on the picture, from its shares of width and height (the hooded shape: its middle).
+  const at = ([fx, fy]) => [
+    w ? cx + face * (fx - 0.5) * w : cx + (fx - 0.5) * h * 0.6,
+    bottom - h + fy * h,
+  ];
   // Smoke off the cloak's hem.
   for (let i = 0; i < 5; i++) {
     const t = (clock * 0.7 + i / 5) % 1;
     glow(c, cx + (i - 2) * 7 * shrink, bottom - 3 - t * 14, 7 * shrink, 'rgba(50,30,60,.5)', 1 - t);
   }
+  if (defeat) pourSmoke(c, cx, bottom, h, gone, clock);
   const eyeA = e.state === 'dizzy' ? 0.45 : 0.75 + 0.25 * Math.sin(clock * 4);
-  c.fillStyle = `rgba(255,230,80,${eyeA})`;
-  for (const s of [-1, 1]) c.fillRect(cx + s * 3 * shrink - 1, bottom - h * 0.8, 2, 1.4);
+  for (const p of EYES) {
+    const [x, y] = at(p);
+    glow(c, x, y, 3.2 * shrink, `rgba(255,220,60,${0.6 * eyeA})`);
+    c.fillStyle = `rgba(255,236,110,${eyeA})`;
+    c.fillRect(x - 0.9 * shrink, y - 0.6 * shrink, 1.8 * shrink, 1.2 * shrink);
+  }
   if (flash) {
     c.fillStyle = 'rgba(255,255,255,.55)';
     c.beginPath();
     c.ellipse(cx, bottom - h / 2, h * 0.3, h / 2, 0, 0, Math.PI * 2);
     c.fill();
   }
-  if (e.state === 'throw') glow(c, cx + face * 14, bottom - h * 0.9, 10, 'rgba(255,120,40,.8)');
+  if (e.state === 'throw') {
+    const [x, y] = at(HAND_B);
+    glow(c, x, y, 9 + Math.sin(clock * 18), 'rgba(255,130,40,.85)');
+    glow(c, x, y, 3.5, 'rgba(255,240,170,.95)');
+  }
   if (e.state === 'dizzy') {
     c.fillStyle = '#ffd24a';
     for (let i = 0; i < 4; i++) {
@@ -61,7 +85,7 @@ export function drawBoss(c, e, clock) {
       c.fillRect(cx + Math.cos(a) * 12 - 1, bottom - h - 4 + Math.sin(a) * 3, 2, 2);
     }
   }
-  if (e.state !== 'defeat') {
+  if (!defeat) {
     const py = bottom - h - 14;
     c.fillStyle = 'rgba(20,10,30,.8)';
     rrect(c, cx - 26, py - 5, 52, 10, 3);
@@ -75,6 +99,18 @@ export function drawBoss(c, e, clock) {
       c.arc(cx - 6 + i * 6, bottom - h - 4, 1.6, 0, Math.PI * 2);
       c.fill();
     }
+  }
+}
+
+// While he shrinks, dark smoke pours off him: puffs leave his body, swell and rise.
+function pourSmoke(c, cx, bottom, h, gone, clock) {
+  const n = 12;
+  for (let i = 0; i < n; i++) {
+    const k = (clock * 0.9 + i / n) % 1;
+    const side = Math.sin(i * 2.4) * (8 + 20 * k);
+    const y = bottom - h * (0.15 + (0.7 * ((i * 5) % n)) / n) - k * (30 + 20 * gone);
+    const r = 5 + 12 * k + 6 * gone;
+    glow(c, cx + side, y, r, SMOKE, (1 - k) * (0.5 + 0.5 * gone));
   }
 }
 

@@ -1,15 +1,29 @@
 // The boss level's castle: the backdrop (a painted photo, or towers and arches drawn in code),
-// the fire light and lightning over it, the darkening after the tiles, and the lava below.
+// the fire light and lightning over it, and the darkening after the tiles. The lava is in
+// castle-lava.js. The photo, its fire light, the bridge's glow and the darkening are painted once
+// into screen-sized copies and only copied each frame: scaled draws and big gradients cost
+// several ms a frame on a software canvas.
 import { view, TS } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { game } from '../state.js';
-import { mirroredRow, surface, blit, gradientStrip } from './blit.js';
+import { game, world } from '../state.js';
+import { surface, blit, gradientStrip } from './blit.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
 import { LAYER_W, layerScale } from './layers.js';
 
+export { lavaRuns } from './castle-lava.js';
+
 const GROUND_Y = 12 * TS;
 const LIGHT_T = 2.5;
+const PHOTO_H = 1.08; // screens high
+const PHOTO_LAVA = 0.825; // where the photo's own lava band begins (share of its height)
+const SINK = 6; // ... kept this far below the bridge's top, whatever the camera's height
+const PHOTO_TOP = '#14071d'; // the photo's top edge, above it when the camera is high
+const PHOTO_LOW = '#d85c17'; // its bottom edge
+const FIRE = { from: 0.444, a: 0.925 }; // the fire's light from below: from this share down
+const TINT = [255, 214, 196, 0.85]; // the castle's darkening, multiplied
+const TINT_CODES = new Set(['#', 'S', 'B', '?', 'U']); // cells the tiles paint solid
+const SMOKE_N = 5;
 const CACHE = new Map();
 let STRIPS = null;
 
@@ -135,19 +149,33 @@ function embers(c, clock) {
   c.globalAlpha = 1;
 }
 
+// One soft smoke cloud of radius rad (virtual px), painted once at screen resolution.
+function puffPic(rad) {
+  const key = `smoke.${rad}.${view.SC}`;
+  let cv = CACHE.get(key);
+  if (!cv) {
+    const p = Math.ceil(2 * rad * view.SC);
+    cv = surface(p, p);
+    const g = cv.getContext('2d');
+    const gr = g.createRadialGradient(p / 2, p / 2, 0, p / 2, p / 2, p / 2);
+    gr.addColorStop(0, 'rgba(34,17,34,.3)');
+    gr.addColorStop(1, 'rgba(34,17,34,0)');
+    g.fillStyle = gr;
+    g.fillRect(0, 0, p, p);
+    CACHE.set(key, cv);
+  }
+  return cv;
+}
+
 function smoke(c, clock, camX) {
   const { VW, VH } = view;
   const r = seeded(17);
-  for (let i = 0; i < 5; i++) {
+  for (let i = 0; i < SMOKE_N; i++) {
     const span = VW + 160;
     const x = ((((r() * span + clock * (4 + r() * 5) - camX * 0.15) % span) + span) % span) - 80;
     const y = VH * (0.2 + r() * 0.4);
-    const rad = 40 + r() * 40;
-    const g = c.createRadialGradient(x, y, 0, x, y, rad);
-    g.addColorStop(0, 'rgba(40,20,40,.35)');
-    g.addColorStop(1, 'rgba(40,20,40,0)');
-    c.fillStyle = g;
-    c.fillRect(x - rad, y - rad, 2 * rad, 2 * rad);
+    const rad = Math.round(40 + r() * 40);
+    blit(c, puffPic(rad), x - rad, y - rad);
   }
 }
 
@@ -172,122 +200,134 @@ function bolt(c, b) {
   c.restore();
 }
 
+const tintStyle = (a) => `rgba(${TINT[0]},${TINT[1]},${TINT[2]},${a})`;
+
+// The photo at screen size (mirrored when asked) with the fire's light from below, the bridge's
+// glow and, when asked, the castle's darkening already multiplied in. Made once per size.
+function photoCopy(photo, wPx, hPx, mirror, dark) {
+  const key = `photo.${wPx}.${hPx}.${mirror ? 1 : 0}.${dark ? 1 : 0}`;
+  let cv = CACHE.get(key);
+  if (cv) return cv;
+  cv = surface(wPx, hPx);
+  const g = cv.getContext('2d');
+  g.imageSmoothingQuality = 'high';
+  if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
+  g.drawImage(photo, 0, 0, wPx, hPx);
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  const s = strips();
+  g.globalAlpha = FIRE.a;
+  g.drawImage(s.fire, 0, FIRE.from * hPx, wPx, (1 - FIRE.from) * hPx);
+  g.globalAlpha = 1;
+  const gl = PHOTO_LAVA * hPx - SINK * view.SC;
+  g.drawImage(s.bridge, 0, gl - 30 * view.SC, wPx, 60 * view.SC);
+  if (dark) {
+    g.globalCompositeOperation = 'multiply';
+    g.fillStyle = tintStyle(TINT[3]);
+    g.fillRect(0, 0, wPx, hPx);
+  }
+  CACHE.set(key, cv);
+  return cv;
+}
+
+// The photo row, mirrored every second copy, its lava band kept under the bridge: the top at
+// the bridge line less the band's depth, whatever the camera's height. k is the darkening.
+function photoRow(c, photo, camX, gl, k) {
+  const { SC, W, H } = view;
+  const hPx = Math.round(PHOTO_H * view.VH * SC);
+  const wPx = Math.round((hPx * photo.naturalWidth) / photo.naturalHeight);
+  const top = Math.round((gl + SINK) * SC - PHOTO_LAVA * hPx);
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  if (top > 0) {
+    c.fillStyle = PHOTO_TOP;
+    c.fillRect(0, 0, W, top);
+  }
+  if (top + hPx < H) {
+    c.fillStyle = PHOTO_LOW;
+    c.fillRect(0, top + hPx, W, H - top - hPx);
+  }
+  const period = 2 * wPx;
+  const o = Math.round(-camX * 0.1 * SC);
+  const x0 = (((o % period) + period) % period) - period;
+  const pass = (dark, alpha) => {
+    c.globalAlpha = alpha;
+    for (let x = x0, i = 0; x < W; x += wPx, i++)
+      if (x + wPx > 0) c.drawImage(photoCopy(photo, wPx, hPx, i % 2 === 1, dark), x, top);
+  };
+  // Darkened and plain mix linearly, so the outro's brightening is one copy over the other.
+  if (k < 1) pass(false, 1);
+  if (k > 0) pass(true, k < 1 ? k : 1);
+  c.globalAlpha = 1;
+  c.setTransform(m);
+}
+
 /** The castle backdrop (screen space). */
 export function drawCastle(c, L, camX, camY, clock) {
   const { VW, VH } = view;
   const k = castleLight();
-  c.drawImage(strips().sky, 0, 0, VW, VH);
+  const gl = GROUND_Y - camY;
   const photo = realLayer(CASTLE_PICS.photo);
   if (ready(photo)) {
-    const h = 1.08 * VH;
-    const w = (h * photo.naturalWidth) / photo.naturalHeight;
-    mirroredRow(c, photo, -camX * 0.1, VH - h, w, h);
-    c.fillStyle = `rgba(255,120,40,${0.06 + 0.04 * Math.sin(clock * 7) * Math.sin(clock * 3.1)})`;
+    photoRow(c, photo, camX, gl, k);
+    c.fillStyle = `rgba(255,120,40,${0.05 + 0.035 * Math.sin(clock * 7) * Math.sin(clock * 3.1)})`;
     c.fillRect(0, 0, VW, VH);
     embers(c, clock);
     smoke(c, clock, camX);
   } else {
+    c.drawImage(strips().sky, 0, 0, VW, VH);
     repeat(c, codeLayer(0), -camX * 0.1);
     repeat(c, codeLayer(1), -camX * 0.35);
+    c.globalAlpha = 0.85 + 0.15 * Math.sin(clock * 4);
+    c.drawImage(strips().fire, 0, VH * 0.4, VW, VH * 0.6);
+    c.globalAlpha = 1;
+    c.drawImage(strips().bridge, 0, gl - 30, VW, 60);
   }
-  // The fire's light from below, and the glow under the bridge.
-  c.globalAlpha = 0.85 + 0.15 * Math.sin(clock * 4);
-  c.drawImage(strips().fire, 0, VH * 0.4, VW, VH * 0.6);
-  c.globalAlpha = 1;
   const b = L.lava?.bolt;
   if (b) bolt(c, b);
-  const gl = GROUND_Y - camY;
-  c.drawImage(strips().bridge, 0, gl - 30, VW, 60);
   if (k < 1) {
     c.fillStyle = `rgba(255,240,210,${0.35 * (1 - k)})`;
     c.fillRect(0, 0, VW, VH);
   }
 }
 
-/** After the tiles: everything multiplied by the castle's reddish dark (screen space). */
-export function castleTint(c) {
+// The rectangles of solid-painted cells in view, one per run of cells in a row.
+function tileRects(L, eye) {
+  const out = [];
+  const c0 = Math.max(0, Math.floor(eye.x / TS));
+  const c1 = Math.min(L.w - 1, Math.floor((eye.x + view.VW) / TS));
+  const r0 = Math.max(0, Math.floor(eye.y / TS));
+  const r1 = Math.min(L.g.length - 1, Math.floor((eye.y + view.VH) / TS));
+  for (let r = r0; r <= r1; r++) {
+    const row = L.g[r];
+    let a = -1;
+    for (let x = c0; x <= c1 + 1; x++) {
+      const on = x <= c1 && TINT_CODES.has(row[x]);
+      if (on && a < 0) a = x;
+      if (!on && a >= 0) {
+        out.push([a * TS, r * TS, (x - a) * TS, TS]);
+        a = -1;
+      }
+    }
+  }
+  return out;
+}
+
+/**
+ * After the tiles: everything multiplied by the castle's reddish dark. The photo has it painted
+ * in already, so then only the solid cells are multiplied (world space, the camera translated).
+ */
+export function castleTint(c, eye) {
   const k = castleLight();
   if (k <= 0) return;
+  const L = world.LV;
   c.save();
-  c.setTransform(1, 0, 0, 1, 0, 0);
   c.globalCompositeOperation = 'multiply';
-  c.fillStyle = `rgba(255,214,196,${0.85 * k})`;
-  c.fillRect(0, 0, c.canvas.width, c.canvas.height);
-  c.restore();
-}
-
-let lavaPat = null;
-
-// Columns whose two bottom rows are open, as runs [first, last] inside [c0, c1].
-export function lavaRuns(g, c0, c1) {
-  const runs = [];
-  const h = g.length;
-  let start = -1;
-  for (let x = c0; x <= c1 + 1; x++) {
-    const open = x <= c1 && g[h - 1][x] === '.' && g[h - 2][x] === '.';
-    if (open && start < 0) start = x;
-    if (!open && start >= 0) {
-      runs.push([start, x - 1]);
-      start = -1;
-    }
-  }
-  return runs;
-}
-
-/** The lava in the open columns (world space; the caller has translated by the camera). */
-export function drawLava(c, L, eye, clock) {
-  const c0 = Math.max(0, Math.floor(eye.x / TS) - 1);
-  const c1 = Math.min(L.w - 1, Math.floor((eye.x + view.VW) / TS) + 1);
-  const runs = lavaRuns(L.g, c0, c1);
-  if (!runs.length) return;
-  const surf = GROUND_Y + 6;
-  const bottom = L.h * TS + 4;
-  const tex = realLayer(CASTLE_PICS.lava);
-  let fill;
-  if (ready(tex)) {
-    if (!lavaPat || lavaPat.im !== tex) lavaPat = { im: tex, p: c.createPattern(tex, 'repeat') };
-    const s = 40 / tex.naturalWidth;
-    lavaPat.p.setTransform(new DOMMatrix().translate((clock * 6) % 40, (clock * 2) % 40).scale(s));
-    fill = lavaPat.p;
+  c.fillStyle = tintStyle(TINT[3] * k);
+  if (ready(realLayer(CASTLE_PICS.photo)) && L && eye) {
+    for (const [x, y, w, h] of tileRects(L, eye)) c.fillRect(x, y, w, h);
   } else {
-    const g = c.createLinearGradient(0, surf, 0, bottom);
-    g.addColorStop(0, '#ffe14a');
-    g.addColorStop(0.35, '#ff7a1a');
-    g.addColorStop(1, '#a8140c');
-    fill = g;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillRect(0, 0, c.canvas.width, c.canvas.height);
   }
-  for (const [a, b] of runs) {
-    const x0 = a * TS;
-    const x1 = (b + 1) * TS;
-    const glow = c.createLinearGradient(0, surf - 26, 0, surf);
-    glow.addColorStop(0, 'rgba(255,120,30,0)');
-    glow.addColorStop(1, 'rgba(255,140,40,.45)');
-    c.fillStyle = glow;
-    c.fillRect(x0, surf - 26, x1 - x0, 26);
-    c.beginPath();
-    c.moveTo(x0, bottom);
-    for (let x = x0; x <= x1; x += 4) c.lineTo(x, surf + Math.sin(x * 0.15 + clock * 2.2) * 1.5);
-    c.lineTo(x1, bottom);
-    c.closePath();
-    c.fillStyle = fill;
-    c.fill();
-    c.fillStyle = 'rgba(255,240,150,.55)';
-    for (let x = x0; x < x1; x += 4)
-      c.fillRect(x, surf - 0.5 + Math.sin(x * 0.15 + clock * 2.2) * 1.5, 4, 1);
-    // Small flames licking up and bubbles rising from the surface.
-    for (let x = x0 + 6; x < x1; x += 13) {
-      const ph = x * 0.37;
-      const h = 4 + 3 * Math.abs(Math.sin(clock * 5 + ph));
-      c.fillStyle = 'rgba(255,170,40,.8)';
-      c.beginPath();
-      c.moveTo(x - 2, surf);
-      c.quadraticCurveTo(x, surf - h * 1.4, x + 2, surf);
-      c.fill();
-      const bt = (clock * 0.8 + ph) % 1;
-      c.fillStyle = `rgba(255,220,120,${1 - bt})`;
-      c.beginPath();
-      c.arc(x + 5, surf - bt * 14, 1 + bt, 0, Math.PI * 2);
-      c.fill();
-    }
-  }
+  c.restore();
 }

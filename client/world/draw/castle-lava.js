@@ -1,0 +1,161 @@
+// The boss level's lava in the open columns, and the fireballs falling from its sky. The lava's
+// texture is scaled once to screen size and repeated at whole pixels; its glow is one gradient
+// made once per canvas.
+import { view, TS } from '../../shell/screen.js';
+import { surface } from './blit.js';
+import { realLayer, ready } from './pics.js';
+import { CASTLE_PICS } from './realbg.js';
+
+const GROUND_Y = 12 * TS;
+const SURF = GROUND_Y + 6; // the lava's surface, 6 px below the top of row 12
+const TEX = 40; // the texture repeats every 40 px
+const GLOW_H = 26;
+const BALL = 16; // the falling fireball's picture: radius 1 drawn over this many px per unit
+const memo = { tex: null, SC: 0, pat: null, ctx: null, glow: null, grad: null, ball: null };
+
+// Columns whose two bottom rows are open, as runs [first, last] inside [c0, c1].
+export function lavaRuns(g, c0, c1) {
+  const runs = [];
+  const h = g.length;
+  let start = -1;
+  for (let x = c0; x <= c1 + 1; x++) {
+    const open = x <= c1 && g[h - 1][x] === '.' && g[h - 2][x] === '.';
+    if (open && start < 0) start = x;
+    if (!open && start >= 0) {
+      runs.push([start, x - 1]);
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// The lava's fill for this canvas: the texture at screen size as a pattern (whole-pixel drift),
+// or the yellow-to-red gradient while the texture is not ready.
+function lavaFill(c, tex, clock) {
+  const SC = view.SC;
+  if (!ready(tex)) {
+    if (memo.ctx !== c || !memo.grad) {
+      const g = c.createLinearGradient(0, SURF, 0, SURF + 3 * TS);
+      g.addColorStop(0, '#ffe14a');
+      g.addColorStop(0.35, '#ff7a1a');
+      g.addColorStop(1, '#a8140c');
+      memo.grad = g;
+      memo.ctx = c;
+    }
+    return memo.grad;
+  }
+  if (memo.tex !== tex || memo.SC !== SC || memo.ctx !== c || !memo.pat) {
+    const p = Math.round(TEX * SC);
+    const cv = surface(p, p);
+    const g = cv.getContext('2d');
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(tex, 0, 0, p, p);
+    Object.assign(memo, { tex, SC, ctx: c, pat: c.createPattern(cv, 'repeat'), grad: null });
+  }
+  // Pattern space is the world scaled by SC; undo the scale so it lies 1:1 on the canvas.
+  const dx = Math.round(((clock * 6) % TEX) * SC);
+  const dy = Math.round(((clock * 2) % TEX) * SC);
+  memo.pat.setTransform(new DOMMatrix([1 / SC, 0, 0, 1 / SC, dx / SC, dy / SC]));
+  return memo.pat;
+}
+
+function glowFill(c) {
+  if (memo.glow?.ctx !== c) {
+    const g = c.createLinearGradient(0, SURF - GLOW_H, 0, SURF);
+    g.addColorStop(0, 'rgba(255,120,30,0)');
+    g.addColorStop(1, 'rgba(255,140,40,.45)');
+    memo.glow = { ctx: c, g };
+  }
+  return memo.glow.g;
+}
+
+/** The lava in the open columns (world space; the caller has translated by the camera). */
+export function drawLava(c, L, eye, clock) {
+  const c0 = Math.max(0, Math.floor(eye.x / TS) - 1);
+  const c1 = Math.min(L.w - 1, Math.floor((eye.x + view.VW) / TS) + 1);
+  const runs = lavaRuns(L.g, c0, c1);
+  if (!runs.length) return;
+  const bottom = L.h * TS + 4;
+  const fill = lavaFill(c, realLayer(CASTLE_PICS.lava), clock);
+  const wave = (x) => SURF + Math.sin(x * 0.15 + clock * 2.2) * 1.5;
+  for (const [a, b] of runs) {
+    const x0 = a * TS;
+    const x1 = (b + 1) * TS;
+    c.fillStyle = glowFill(c);
+    c.fillRect(x0, SURF - GLOW_H, x1 - x0, GLOW_H);
+    c.beginPath();
+    c.moveTo(x0, bottom);
+    for (let x = x0; x <= x1; x += 4) c.lineTo(x, wave(x));
+    c.lineTo(x1, bottom);
+    c.closePath();
+    c.fillStyle = fill;
+    c.fill();
+    c.fillStyle = 'rgba(255,240,150,.55)';
+    for (let x = x0; x < x1; x += 4) c.fillRect(x, wave(x) - 0.5, 4, 1);
+    // Small flames licking up and bubbles rising from the surface.
+    c.fillStyle = 'rgba(255,170,40,.8)';
+    c.beginPath();
+    for (let x = x0 + 6; x < x1; x += 13) {
+      const h = 4 + 3 * Math.abs(Math.sin(clock * 5 + x * 0.37));
+      c.moveTo(x - 2, SURF);
+      c.quadraticCurveTo(x, SURF - h * 1.4, x + 2, SURF);
+    }
+    c.fill();
+    for (let x = x0 + 6; x < x1; x += 13) {
+      const bt = (clock * 0.8 + x * 0.37) % 1;
+      c.fillStyle = `rgba(255,220,120,${1 - bt})`;
+      c.beginPath();
+      c.arc(x + 5, SURF - bt * 14, 1 + bt, 0, Math.PI * 2);
+      c.fill();
+    }
+  }
+}
+
+// A falling fireball of radius 1 (BALL px per unit, with its glow out to 2.2): painted once.
+function ballPic() {
+  if (memo.ball) return memo.ball;
+  const p = Math.ceil(4.4 * BALL);
+  const cv = surface(p, p);
+  const g = cv.getContext('2d');
+  const m = p / 2;
+  const gl = g.createRadialGradient(m, m, 0, m, m, m);
+  gl.addColorStop(0, 'rgba(255,200,80,.9)');
+  gl.addColorStop(0.4, 'rgba(255,110,20,.55)');
+  gl.addColorStop(1, 'rgba(255,60,0,0)');
+  g.fillStyle = gl;
+  g.fillRect(0, 0, p, p);
+  const core = g.createRadialGradient(m - 0.25 * BALL, m - 0.3 * BALL, 0, m, m, BALL);
+  core.addColorStop(0, '#fffbe0');
+  core.addColorStop(0.45, '#ffd04a');
+  core.addColorStop(1, '#ff5a10');
+  g.fillStyle = core;
+  g.beginPath();
+  g.arc(m, m, BALL, 0, Math.PI * 2);
+  g.fill();
+  memo.ball = cv;
+  return cv;
+}
+
+/** The fireballs falling from the sky on the lava run (world space), each with a fiery tail. */
+export function drawFallingFire(c, lava, clock) {
+  if (!lava?.fb?.length) return;
+  const pic = ballPic();
+  for (const f of lava.fb) {
+    const r = f.r;
+    // The tail: fading sparks up along where it came from.
+    const len = Math.max(1, Math.hypot(f.vx || 0, f.vy || 0));
+    const ux = (f.vx || 0) / len;
+    const uy = (f.vy || 1) / len;
+    for (let i = 1; i <= 5; i++) {
+      const d = i * r * 0.9;
+      const s = r * (1 - i / 6);
+      const jit = Math.sin(clock * 30 + i * 2 + f.x) * 0.8;
+      c.fillStyle = `rgba(255,${150 - i * 15},40,${0.6 - i * 0.1})`;
+      c.beginPath();
+      c.arc(f.x - ux * d + jit, f.y - uy * d, s, 0, Math.PI * 2);
+      c.fill();
+    }
+    const s = (2.2 * r * (1 + 0.06 * Math.sin(clock * 25 + f.x))) / 1;
+    c.drawImage(pic, f.x - s, f.y - s, 2 * s, 2 * s);
+  }
+}
