@@ -69,11 +69,17 @@ function cloudPic() {
   const cv = surface(Math.ceil(CLOUD.w * SC), Math.ceil(CLOUD.h * SC));
   const g = cv.getContext('2d');
   g.scale(SC, SC);
-  const gl = g.createRadialGradient(CLOUD.cx, CLOUD.cy, 4, CLOUD.cx, CLOUD.cy, CLOUD.w / 2);
-  gl.addColorStop(0, 'rgba(255,248,220,.55)');
+  // The glow: a round gradient squeezed to an ellipse that ends inside the picture.
+  g.save();
+  g.translate(CLOUD.cx, CLOUD.cy);
+  g.scale(1, CLOUD.h / CLOUD.w);
+  const gl = g.createRadialGradient(0, 0, 4, 0, 0, CLOUD.w / 2);
+  gl.addColorStop(0, 'rgba(255,248,220,.6)');
+  gl.addColorStop(0.6, 'rgba(255,248,220,.25)');
   gl.addColorStop(1, 'rgba(255,248,220,0)');
   g.fillStyle = gl;
-  g.fillRect(0, 0, CLOUD.w, CLOUD.h);
+  g.fillRect(-CLOUD.w / 2, -CLOUD.w / 2, CLOUD.w, CLOUD.w);
+  g.restore();
   const disc = (dx, dy, r) => {
     g.beginPath();
     g.arc(CLOUD.cx + dx, CLOUD.cy + dy, r, 0, Math.PI * 2);
@@ -83,8 +89,6 @@ function cloudPic() {
   for (const [dx, dy, r] of PUFFS) disc(dx, dy + 1.8, r);
   g.fillStyle = '#ffffff';
   for (const [dx, dy, r] of PUFFS) disc(dx, dy, r);
-  g.fillStyle = 'rgba(255,250,225,.9)'; // light from above on the top puffs
-  for (const [dx, dy, r] of PUFFS) if (dy < 0) disc(dx - r * 0.25, dy - r * 0.35, r * 0.45);
   return cv;
 }
 

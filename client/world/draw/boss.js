@@ -5,6 +5,7 @@ import { sprite, txt } from './helpers.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
 import { glow, rrect } from './paint.js';
+import { surface } from './blit.js';
 
 const HOOD = '#231830';
 // Where the pictures' eyes and raised hand are (shares of width and height; the painter's own).
@@ -13,7 +14,6 @@ const EYES = [
   [0.55, 0.173],
 ];
 const HAND_B = [0.752, 0.096];
-const SMOKE = 'rgba(42,29,58,.75)';
 
 function hooded(c, cx, bottom, h) {
   c.fillStyle = HOOD;
@@ -67,7 +67,13 @@ export function drawBoss(c, e, clock) {
     c.fillStyle = `rgba(255,236,110,${eyeA})`;
     c.fillRect(x - 0.9 * shrink, y - 0.6 * shrink, 1.8 * shrink, 1.2 * shrink);
   }
-  if (flash) {
+  if (flash && w) {
+    // The picture itself lit up: added onto itself, so only his shape flashes.
+    c.save();
+    c.globalCompositeOperation = 'lighter';
+    sprite(im, cx, bottom, h, face, { rot, alpha: 0.7 * (1 - gone) }, c);
+    c.restore();
+  } else if (flash && !defeat) {
     c.fillStyle = 'rgba(255,255,255,.55)';
     c.beginPath();
     c.ellipse(cx, bottom - h / 2, h * 0.3, h / 2, 0, 0, Math.PI * 2);
@@ -102,16 +108,35 @@ export function drawBoss(c, e, clock) {
   }
 }
 
+// A soft dark puff, painted once (radius PUFF_R px) and drawn at any size.
+const PUFF_R = 32;
+let puffPic = null;
+function darkPuff() {
+  if (puffPic) return puffPic;
+  puffPic = surface(2 * PUFF_R, 2 * PUFF_R);
+  const g = puffPic.getContext('2d');
+  const gr = g.createRadialGradient(PUFF_R, PUFF_R, 0, PUFF_R, PUFF_R, PUFF_R);
+  gr.addColorStop(0, 'rgba(42,29,58,.8)');
+  gr.addColorStop(0.45, 'rgba(42,29,58,.45)');
+  gr.addColorStop(1, 'rgba(42,29,58,0)');
+  g.fillStyle = gr;
+  g.fillRect(0, 0, 2 * PUFF_R, 2 * PUFF_R);
+  return puffPic;
+}
+
 // While he shrinks, dark smoke pours off him: puffs leave his body, swell and rise.
 function pourSmoke(c, cx, bottom, h, gone, clock) {
-  const n = 12;
+  const n = 16;
+  const pic = darkPuff();
   for (let i = 0; i < n; i++) {
     const k = (clock * 0.9 + i / n) % 1;
-    const side = Math.sin(i * 2.4) * (8 + 20 * k);
+    const side = Math.sin(i * 2.4) * (6 + 22 * k);
     const y = bottom - h * (0.15 + (0.7 * ((i * 5) % n)) / n) - k * (30 + 20 * gone);
-    const r = 5 + 12 * k + 6 * gone;
-    glow(c, cx + side, y, r, SMOKE, (1 - k) * (0.5 + 0.5 * gone));
+    const r = 4 + 12 * k + 6 * gone;
+    c.globalAlpha = (1 - k) * (0.55 + 0.45 * gone);
+    c.drawImage(pic, cx + side - r, y - r, 2 * r, 2 * r);
   }
+  c.globalAlpha = 1;
 }
 
 /** A dark fireball. */
