@@ -109,6 +109,20 @@ test('the fight to the last stomp: the castle lava stays under the bridge, then 
     Object.assign(P, { x, y: 192 - P.h, vx: 0, vy: 0, onGround: true });
   }, x0 + 40);
   assert.ok((await stepUntil("ZT.ENTS.find((e) => e.kind === 'boss').state === 'walk'")) >= 0);
+  // Throwing, the fire glows in his raised hand; his eyes glow in the hood.
+  await b.page.evaluate(() => {
+    const boss = ZT.ENTS.find((e) => e.kind === 'boss');
+    Object.assign(ZT.P, { x: boss.x - 110, inv: 60 });
+  });
+  const thrown = await stepUntil(
+    "ZT.ENTS.find((e) => e.kind === 'boss').state === 'throw' && ZT.ENTS.find((e) => e.kind === 'boss').t > 0.2",
+    1500,
+  );
+  if (thrown >= 0) {
+    await settle();
+    await shot(b.page, 'boss-draw-throw');
+  }
+  await stepUntil("ZT.ENTS.find((e) => e.kind === 'boss').state === 'walk'");
   // The last stomp, from above his head.
   await b.page.evaluate(() => {
     const boss = ZT.ENTS.find((e) => e.kind === 'boss');

@@ -15,6 +15,7 @@ const KEY = { left: 'ArrowLeft', right: 'ArrowRight', A: 'KeyZ' };
 // Moments of the defeat sequence to photograph: [name, boss state or 'outro', time in it].
 const MOMENTS = [
   ['shrinking', 'defeat', 0.9],
+  ['smoke', 'outro', 0.3],
   ['light', 'outro', 1.2],
   ['cloud-down', 'outro', 3.4],
   ['on-cloud', 'outro', 5.8],
