@@ -74,17 +74,23 @@ function drawMotes(c, kind, parts, tNow) {
   c.globalAlpha = 1;
 }
 
-/** The vignette canvas for the current size, repainted only when VW, VH or SC change. */
-export function vignette() {
-  const { VW, VH, SC } = view;
+/**
+ * The vignette canvas for the current size, at the canvas's own pixel size, with the backdrop's
+ * tint (if any) laid under it; repainted only when the size or the tint changes.
+ */
+export function vignette(tint = null) {
+  const { VW, VH, SC, W, H } = view;
   const v = atmos.vig;
-  if (v && v.VW === VW && v.VH === VH && v.SC === SC) return v.canvas;
-  // Painted at the canvas's own pixel size: a software canvas copies a 1:1 picture far faster
-  // than it scales a half-size one every frame.
-  const k = SC;
-  const canvas = makeCanvas(VW * k, VH * k);
+  if (v && v.VW === VW && v.VH === VH && v.SC === SC && v.tint === tint) return v.canvas;
+  // Painted at the canvas's own pixel size and copied at whole pixels: a software canvas copies
+  // a 1:1 picture far faster than it scales one, or fills the screen with a gradient.
+  const canvas = makeCanvas(W || VW * SC, H || VH * SC);
   const g = canvas.getContext('2d');
-  g.scale(k, k);
+  g.scale(SC, SC);
+  if (tint) {
+    g.fillStyle = tint;
+    g.fillRect(0, 0, VW, VH);
+  }
   const grad = g.createRadialGradient(
     VW / 2,
     0.48 * VH,
@@ -97,25 +103,22 @@ export function vignette() {
   grad.addColorStop(1, 'rgba(0,0,0,.42)');
   g.fillStyle = grad;
   g.fillRect(0, 0, VW, VH);
-  atmos.vig = { VW, VH, SC, canvas };
+  atmos.vig = { VW, VH, SC, tint, canvas };
   return canvas;
 }
 
 /**
  * Draws the layer (virtual pixels). where: { inRoom, roomMotes, levelName, backdrop, camX };
- * `backdrop` is the level's painted-backdrop record ({ tint, motes }).
+ * `backdrop` is the level's painted-backdrop record ({ tint, motes }). The tint (a few per cent
+ * of a colour) shares the vignette's cached canvas, laid over the motes with it.
  */
 export function drawAtmosphere(
   c,
   where = {},
   { now = performance.now() / 1000, rand = Math.random } = {},
 ) {
-  const { VW, VH } = view;
   const tNow = shell.tNow;
-  if (!where.inRoom && where.backdrop && where.backdrop.tint) {
-    c.fillStyle = where.backdrop.tint;
-    c.fillRect(0, 0, VW, VH);
-  }
+  const tint = (!where.inRoom && where.backdrop && where.backdrop.tint) || null;
   const kind = moteKind(where);
   if (kind !== atmos.kind) {
     atmos.kind = kind;
@@ -131,5 +134,8 @@ export function drawAtmosphere(
     stepMotes(kind, atmos.parts, dt, dcam, tNow, rand);
     drawMotes(c, kind, atmos.parts, tNow);
   }
-  c.drawImage(vignette(), 0, 0, VW, VH);
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(vignette(tint), 0, 0);
+  c.setTransform(m);
 }

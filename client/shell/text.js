@@ -1,5 +1,6 @@
 // Canvas text and panels in virtual pixels. Hebrew-letter strings use Suez One (one weight, so
 // no synthetic bold); others use Rubik at the given weight.
+import { makeCanvas } from './canvas.js';
 import { getCtx } from './screen.js';
 
 const HEBREW = /[\u0590-\u05FF\uFB1D-\uFB4F]/;
@@ -22,6 +23,65 @@ export function fontFor(s, size, weight = 700) {
     : `${weight} ${size}px Rubik, sans-serif`;
 }
 
+// Painted strings, kept at the canvas's pixel size: outlined text is costly to draw on a software
+// canvas, and the HUD draws the same few strings every frame.
+const TEXTS = new Map();
+const TEXT_CAP = 400;
+
+function setUp(g, str, font, align) {
+  g.font = font;
+  g.textAlign = align;
+  g.textBaseline = 'middle';
+  g.direction = startsHebrew(str) ? 'rtl' : 'ltr';
+}
+
+function paint(g, str, x, y, col, lw) {
+  if (lw) {
+    g.lineWidth = lw;
+    g.lineJoin = 'round';
+    g.strokeStyle = 'rgba(10,12,40,.9)';
+    g.strokeText(str, x, y);
+  }
+  g.fillStyle = col;
+  g.fillText(str, x, y);
+}
+
+// The string painted once at scale k: its canvas and where its anchor sits in it (virtual px).
+function painted(c, str, font, align, col, lw, k) {
+  const key = `${k}|${font}|${align}|${col}|${lw}|${str}`;
+  let e = TEXTS.get(key);
+  if (e) return e;
+  if (TEXTS.size >= TEXT_CAP) TEXTS.clear();
+  setUp(c, str, font, align);
+  const mt = c.measureText(str);
+  const pad = lw / 2 + 1;
+  const ax = pad + Math.max(0, mt.actualBoundingBoxLeft);
+  const ay = pad + Math.max(0, mt.actualBoundingBoxAscent);
+  const w = ax + Math.max(0, mt.actualBoundingBoxRight) + pad;
+  const h = ay + Math.max(0, mt.actualBoundingBoxDescent) + pad;
+  const cv = makeCanvas(w * k, h * k);
+  const g = cv.getContext('2d');
+  g.scale(k, k);
+  setUp(g, str, font, align);
+  paint(g, str, ax, ay, col, lw);
+  e = { cv, ax, ay };
+  TEXTS.set(key, e);
+  return e;
+}
+
+// Copies the painted string at whole pixels when the transform is a plain scale and move and
+// the font has arrived (else the fallback face would be kept); false when it cannot.
+function fromCache(c, str, x, y, font, align, col, lw) {
+  const m = c.getTransform?.();
+  if (!m || m.b !== 0 || m.c !== 0 || m.a !== m.d || !(m.a > 0)) return false;
+  const fonts = globalThis.document?.fonts;
+  if (!fonts || !fonts.check(font, str)) return false;
+  const e = painted(c, str, font, align, col, lw, m.a);
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(e.cv, Math.round(m.a * (x - e.ax) + m.e), Math.round(m.d * (y - e.ay) + m.f));
+  return true;
+}
+
 /**
  * Text at (x, y), middle baseline. opt: weight (700), outline (true, false or a width),
  * alpha (1).
@@ -30,20 +90,16 @@ export function txt(s, x, y, size, col = '#fff', align = 'center', opt = {}) {
   const c = getCtx();
   if (!c) return;
   const str = String(s);
+  const font = fontFor(str, size, opt.weight ?? 700);
+  let lw = 0;
+  if (opt.outline !== false)
+    lw = typeof opt.outline === 'number' ? opt.outline : Math.max(1.5, 0.18 * size);
   c.save();
-  c.font = fontFor(str, size, opt.weight ?? 700);
-  c.textAlign = align;
-  c.textBaseline = 'middle';
-  c.direction = startsHebrew(str) ? 'rtl' : 'ltr';
   if (opt.alpha !== undefined) c.globalAlpha *= opt.alpha;
-  if (opt.outline !== false) {
-    c.lineWidth = typeof opt.outline === 'number' ? opt.outline : Math.max(1.5, 0.18 * size);
-    c.lineJoin = 'round';
-    c.strokeStyle = 'rgba(10,12,40,.9)';
-    c.strokeText(str, x, y);
+  if (!fromCache(c, str, x, y, font, align, col, lw)) {
+    setUp(c, str, font, align);
+    paint(c, str, x, y, col, lw);
   }
-  c.fillStyle = col;
-  c.fillText(str, x, y);
   c.restore();
 }
 

@@ -16,16 +16,26 @@ export function clearScaled() {
 let ids = 0;
 const idOf = (im) => im.zId || (im.zId = ++ids);
 
-/** The picture scaled to wPx x hPx canvas pixels (mirrored sideways when asked), made once. */
-export function scaled(im, wPx, hPx, mirror = false) {
-  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}`;
+/**
+ * The picture scaled to wPx x hPx canvas pixels (mirrored sideways when asked), made once. An
+ * alpha below 1 is baked into the copy: a software canvas draws a picture several times slower
+ * under globalAlpha than without it.
+ */
+export function scaled(im, wPx, hPx, mirror = false, alpha = 1) {
+  const a = Math.round(alpha * 255) / 255;
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`;
   let cv = SCALED.get(key);
   if (!cv) {
     cv = surface(wPx, hPx);
     const g = cv.getContext('2d');
-    g.imageSmoothingQuality = 'high';
-    if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
-    g.drawImage(im, 0, 0, wPx, hPx);
+    if (a < 1) {
+      g.globalAlpha = a;
+      g.drawImage(scaled(im, wPx, hPx, mirror), 0, 0);
+    } else {
+      g.imageSmoothingQuality = 'high';
+      if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
+      g.drawImage(im, 0, 0, wPx, hPx);
+    }
     SCALED.set(key, cv);
   }
   return cv;
@@ -41,14 +51,15 @@ export function blit(c, cv, x, y) {
 
 /**
  * Repeats a picture across the screen from x offset ox (virtual px), w x h each, every second
- * copy mirrored; drawn from screen-resolution copies. The caller's transform is the plain scale.
+ * copy mirrored; drawn from screen-resolution copies, with `alpha` baked into them. The caller's
+ * transform is the plain scale.
  */
-export function mirroredRow(c, im, ox, y, w, h) {
+export function mirroredRow(c, im, ox, y, w, h, alpha = 1) {
   const SC = view.SC;
   const wPx = Math.max(1, Math.round(w * SC));
   const hPx = Math.max(1, Math.round(h * SC));
-  const a = scaled(im, wPx, hPx, false);
-  const b = scaled(im, wPx, hPx, true);
+  const a = scaled(im, wPx, hPx, false, alpha);
+  const b = scaled(im, wPx, hPx, true, alpha);
   const period = 2 * wPx;
   const o = Math.round(ox * SC);
   let x = (((o % period) + period) % period) - period;

@@ -8,6 +8,7 @@ import { game, world } from '../state.js';
 import { pipeBusy } from '../pipes.js';
 import { txt, panel } from './helpers.js';
 import { rrect } from './paint.js';
+import { blit, surface } from './blit.js';
 
 const TOP = 4;
 const SIDE = 8;
@@ -25,7 +26,10 @@ function box(c, x, w) {
   c.fill();
 }
 
-function portrait(c, x, y, r) {
+// The portrait badge, painted once per character, picture and scale, then copied at whole pixels.
+const badge = { key: null, cv: null };
+
+function paintPortrait(c, x, y, r) {
   const P = world.P;
   const im = IMG[`${P?.ch?.id}_portrait`];
   c.save();
@@ -43,13 +47,40 @@ function portrait(c, x, y, r) {
       im.naturalWidth * s,
       im.naturalHeight * s,
     );
-  } else txt((P?.ch?.en || '?')[0], x, y, 10, '#fff');
+  } else {
+    // The letter stands in until the picture arrives (txt draws on the page's canvas).
+    const letter = (P?.ch?.en || '?')[0];
+    c.font = fontFor(letter, 10);
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    c.lineWidth = 1.8;
+    c.lineJoin = 'round';
+    c.strokeStyle = 'rgba(10,12,40,.9)';
+    c.strokeText(letter, x, y);
+    c.fillStyle = '#fff';
+    c.fillText(letter, x, y);
+  }
   c.restore();
   c.strokeStyle = '#ffd76a';
   c.lineWidth = 1;
   c.beginPath();
   c.arc(x, y, r, 0, Math.PI * 2);
   c.stroke();
+}
+
+function portrait(c, x, y, r) {
+  const P = world.P;
+  const im = IMG[`${P?.ch?.id}_portrait`];
+  const SC = view.SC;
+  const key = `${P?.ch?.id}.${P?.ch?.en}.${imgReady(im)}.${r}.${SC}`;
+  if (badge.key !== key) {
+    const cv = surface(2 * (r + 1) * SC, 2 * (r + 1) * SC);
+    const g = cv.getContext('2d');
+    g.scale(SC, SC);
+    paintPortrait(g, r + 1, r + 1, r);
+    Object.assign(badge, { key, cv });
+  }
+  blit(c, badge.cv, x - r - 1, y - r - 1);
 }
 
 // The clock face in place of an emoji (the page's fonts have no clock glyph).

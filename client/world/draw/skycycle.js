@@ -2,7 +2,7 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { mirroredRow, surface, paintStrip } from './blit.js';
+import { blit, mirroredRow, surface, paintStrip } from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -212,18 +212,39 @@ function stars(c, na, camX, clock) {
   c.restore();
 }
 
-function sunGlow(c, x, y, rad, low, a) {
-  const R = rad * 6 + low * 30;
-  const gr = c.createRadialGradient(x, y, 0, x, y, R);
-  gr.addColorStop(
-    0,
-    `rgba(255,${Math.round(220 - 90 * low)},${Math.round(150 - 90 * low)},${0.55 * a})`,
-  );
+// The sun's glow, painted once per step of `low` into a canvas at screen resolution and copied
+// at whole pixels: a big radial gradient filled every frame costs a software canvas ~1 ms.
+const GLOW_STEPS = 64;
+const GLOWS = new Map();
+
+function glowSprite(low, a) {
+  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
+  const key = `${q}.${a}.${view.SC}`;
+  let s = GLOWS.get(key);
+  if (s) return s;
+  if (GLOWS.size >= 4) GLOWS.clear();
+  const rad = 7 + 2.5 * q;
+  const R = rad * 6 + q * 30;
+  const px = Math.ceil(2 * R * view.SC);
+  const cv = surface(px, px);
+  const g = cv.getContext('2d');
+  const m = px / 2;
+  const gr = g.createRadialGradient(m, m, 0, m, m, R * view.SC);
+  const inner = `${Math.round(220 - 90 * q)},${Math.round(150 - 90 * q)},${0.55 * a}`;
+  gr.addColorStop(0, `rgba(255,${inner})`);
   gr.addColorStop(1, 'rgba(255,120,60,0)');
+  g.fillStyle = gr;
+  g.fillRect(0, 0, px, px);
+  s = { cv, R: m / view.SC };
+  GLOWS.set(key, s);
+  return s;
+}
+
+function sunGlow(c, x, y, low, a) {
+  const s = glowSprite(low, a);
   c.save();
   c.globalCompositeOperation = 'lighter';
-  c.fillStyle = gr;
-  c.fillRect(x - R, y - R, 2 * R, 2 * R);
+  blit(c, s.cv, x - s.R, y - s.R);
   c.restore();
 }
 
@@ -251,7 +272,7 @@ export function drawSkyCycle(c, L, camX, clock) {
     const x = VW * (0.06 + (0.88 * p) / DAY);
     const y = hz - Math.max(-0.12, e) * (hz - 22);
     sun = { x, y, rad, low };
-    sunGlow(c, x, y, rad, low, 1);
+    sunGlow(c, x, y, low, 1);
     c.fillStyle = `rgb(255,${Math.round(245 - 110 * low)},${Math.round(200 - 150 * low)})`;
     c.beginPath();
     c.arc(x, y, rad, 0, Math.PI * 2);
@@ -264,16 +285,17 @@ export function drawSkyCycle(c, L, camX, clock) {
     const h =
       (w * (src.day.naturalHeight || src.day.height)) / (src.day.naturalWidth || src.day.width);
     const ox = -(par * camX + drift * clock) + off;
-    for (const [img, wt] of [
-      [src.day, wts.day],
-      [src.warm, wts.warm],
-      [src.night, 0.45 * wts.night],
+    // The layer's alpha is baked into the copies, so a full weight draws without globalAlpha.
+    for (const [img, wt, share] of [
+      [src.day, wts.day, 1],
+      [src.warm, wts.warm, 1],
+      [src.night, wts.night, 0.45],
     ]) {
-      if (wt < 0.01) continue;
-      c.globalAlpha = alpha * wt;
-      mirroredRow(c, img, ox, fy * VH, w, h);
+      if (share * wt < 0.01) continue;
+      c.globalAlpha = wt > 0.995 ? 1 : wt;
+      mirroredRow(c, img, ox, fy * VH, w, h, share * alpha);
     }
     c.globalAlpha = 1;
   }
-  if (sun) sunGlow(c, sun.x, sun.y, sun.rad, sun.low, 0.5);
+  if (sun) sunGlow(c, sun.x, sun.y, sun.low, 0.5);
 }
