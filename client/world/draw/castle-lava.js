@@ -140,9 +140,11 @@ function ballPic() {
 export function drawFallingFire(c, lava, clock) {
   if (!lava?.fb?.length) return;
   const pic = ballPic();
+  c.save();
   for (const f of lava.fb) {
     const r = f.r;
-    // The tail: fading sparks up along where it came from.
+    // The tail: fading sparks up along where it came from, added on as light.
+    c.globalCompositeOperation = 'lighter';
     const len = Math.max(1, Math.hypot(f.vx || 0, f.vy || 0));
     const ux = (f.vx || 0) / len;
     const uy = (f.vy || 1) / len;
@@ -150,12 +152,14 @@ export function drawFallingFire(c, lava, clock) {
       const d = i * r * 0.9;
       const s = r * (1 - i / 6);
       const jit = Math.sin(clock * 30 + i * 2 + f.x) * 0.8;
-      c.fillStyle = `rgba(255,${150 - i * 15},40,${0.6 - i * 0.1})`;
+      c.fillStyle = `rgba(255,${130 - i * 15},30,${0.55 - i * 0.09})`;
       c.beginPath();
       c.arc(f.x - ux * d + jit, f.y - uy * d, s, 0, Math.PI * 2);
       c.fill();
     }
-    const s = (2.2 * r * (1 + 0.06 * Math.sin(clock * 25 + f.x))) / 1;
+    c.globalCompositeOperation = 'source-over';
+    const s = 2.2 * r * (1 + 0.06 * Math.sin(clock * 25 + f.x));
     c.drawImage(pic, f.x - s, f.y - s, 2 * s, 2 * s);
   }
+  c.restore();
 }

@@ -19,8 +19,11 @@ const PHOTO_H = 1.08; // screens high
 const PHOTO_LAVA = 0.825; // where the photo's own lava band begins (share of its height)
 const SINK = 6; // ... kept this far below the bridge's top, whatever the camera's height
 const PHOTO_TOP = '#14071d'; // the photo's top edge, above it when the camera is high
-const PHOTO_LOW = '#d85c17'; // its bottom edge
+const COVERED = 4; // px below the lava line from where the tiles and the lava hide the photo
 const FIRE = { from: 0.444, a: 0.925 }; // the fire's light from below: from this share down
+// The torches' orange wash: its mean is painted into the photo, its flicker laid over the lower
+// part of the screen (where the torches are) only when it strays far enough from the mean.
+const WASH = { mean: 0.05, swing: 0.035, from: 0.35, least: 0.008 };
 const TINT = [255, 214, 196, 0.85]; // the castle's darkening, multiplied
 const TINT_CODES = new Set(['#', 'S', 'B', '?', 'U']); // cells the tiles paint solid
 const SMOKE_N = 5;
@@ -174,7 +177,7 @@ function smoke(c, clock, camX) {
     const span = VW + 160;
     const x = ((((r() * span + clock * (4 + r() * 5) - camX * 0.15) % span) + span) % span) - 80;
     const y = VH * (0.2 + r() * 0.4);
-    const rad = Math.round(40 + r() * 40);
+    const rad = Math.round(30 + r() * 30);
     blit(c, puffPic(rad), x - rad, y - rad);
   }
 }
@@ -214,6 +217,8 @@ function photoCopy(photo, wPx, hPx, mirror, dark) {
   if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
   g.drawImage(photo, 0, 0, wPx, hPx);
   g.setTransform(1, 0, 0, 1, 0, 0);
+  g.fillStyle = `rgba(255,120,40,${WASH.mean})`;
+  g.fillRect(0, 0, wPx, hPx);
   const s = strips();
   g.globalAlpha = FIRE.a;
   g.drawImage(s.fire, 0, FIRE.from * hPx, wPx, (1 - FIRE.from) * hPx);
@@ -242,17 +247,19 @@ function photoRow(c, photo, camX, gl, k) {
     c.fillStyle = PHOTO_TOP;
     c.fillRect(0, 0, W, top);
   }
-  if (top + hPx < H) {
-    c.fillStyle = PHOTO_LOW;
-    c.fillRect(0, top + hPx, W, H - top - hPx);
-  }
+  // Below the bridge line the tiles and the lava cover everything: copy only down to there.
+  const rows = Math.min(hPx, Math.round(PHOTO_LAVA * hPx + COVERED * SC), H - top);
+  if (rows <= 0) return c.setTransform(m);
   const period = 2 * wPx;
   const o = Math.round(-camX * 0.1 * SC);
   const x0 = (((o % period) + period) % period) - period;
   const pass = (dark, alpha) => {
     c.globalAlpha = alpha;
     for (let x = x0, i = 0; x < W; x += wPx, i++)
-      if (x + wPx > 0) c.drawImage(photoCopy(photo, wPx, hPx, i % 2 === 1, dark), x, top);
+      if (x + wPx > 0) {
+        const cv = photoCopy(photo, wPx, hPx, i % 2 === 1, dark);
+        c.drawImage(cv, 0, 0, wPx, rows, x, top, wPx, rows);
+      }
   };
   // Darkened and plain mix linearly, so the outro's brightening is one copy over the other.
   if (k < 1) pass(false, 1);
@@ -269,8 +276,11 @@ export function drawCastle(c, L, camX, camY, clock) {
   const photo = realLayer(CASTLE_PICS.photo);
   if (ready(photo)) {
     photoRow(c, photo, camX, gl, k);
-    c.fillStyle = `rgba(255,120,40,${0.05 + 0.035 * Math.sin(clock * 7) * Math.sin(clock * 3.1)})`;
-    c.fillRect(0, 0, VW, VH);
+    const d = WASH.swing * Math.sin(clock * 7) * Math.sin(clock * 3.1);
+    if (Math.abs(d) >= WASH.least) {
+      c.fillStyle = d > 0 ? `rgba(255,120,40,${d})` : `rgba(20,6,10,${-d})`;
+      c.fillRect(0, VH * WASH.from, VW, VH * (1 - WASH.from));
+    }
     embers(c, clock);
     smoke(c, clock, camX);
   } else {
