@@ -212,7 +212,8 @@ function photoCopy(photo, wPx, hPx, mirror, dark) {
   let cv = CACHE.get(key);
   if (cv) return cv;
   cv = surface(wPx, hPx);
-  const g = cv.getContext('2d');
+  // Opaque: copying it is then a plain copy, with no blending.
+  const g = cv.getContext('2d', { alpha: false });
   g.imageSmoothingQuality = 'high';
   if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
   g.drawImage(photo, 0, 0, wPx, hPx);
