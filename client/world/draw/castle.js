@@ -5,7 +5,7 @@
 // several ms a frame on a software canvas.
 import { view, TS } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { game, world } from '../state.js';
+import { ENTS, game, world } from '../state.js';
 import { surface, blit, gradientStrip } from './blit.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
@@ -263,6 +263,12 @@ function photoRow(c, photo, camX, gl, k) {
       }
   };
   // Darkened and plain mix linearly, so the outro's brightening is one copy over the other.
+  // The plain copies are made while he shrinks, one a frame, so the outro starts smoothly.
+  if (k === 1 && ENTS.some((e) => e.kind === 'boss' && e.state === 'defeat')) {
+    const key = (mi) => `photo.${wPx}.${hPx}.${mi}.0`;
+    const mi = !CACHE.has(key(0)) ? 0 : !CACHE.has(key(1)) ? 1 : -1;
+    if (mi >= 0) photoCopy(photo, wPx, hPx, mi === 1, false);
+  }
   if (k < 1) pass(false, 1);
   if (k > 0) pass(true, k < 1 ? k : 1);
   c.globalAlpha = 1;
