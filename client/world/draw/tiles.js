@@ -12,11 +12,13 @@ import { tileVariant, depthAbove, cloudOpen, stormFlash, tileKey } from './tilev
 import { drawTurnBox, drawGelt, drawSnack } from './tilepics.js';
 
 const CACHE = new Map();
-const state = { L: null, SC: 0 };
+const state = { L: null, SC: 0, atlas: false };
 const SKIP = new Set(['.', 'H', 'P']);
 const AS_BOX = new Set(['L', 'Q', 'D', 'W']);
 const NIGHT_CODES = new Set(['#', 'B', 'S', '=', 'M']);
 const BUMP_LIFE = 0.18;
+const BOX_RATE = 6; // the `?` box's shine steps per second, as its variants are chosen
+const BOX_VARIANTS = 4;
 
 /** Empties the tile pictures (sizing, level loads). */
 export function clearTileCache() {
@@ -99,12 +101,49 @@ function bumpLift(tx, ty) {
   return 0;
 }
 
+// Makes the pictures of the level's cells ahead of need, while the page is idle between frames
+// (all of them at once would stall the level's first frame), so that scrolling seldom stops to
+// paint a new cell picture. Starts over on load and when the atlas arrives.
+const IDLE_SPARE_MS = 1;
+
+function warmCell(L, tx, ty) {
+  const raw = L.g[ty][tx];
+  if (raw !== 'H' && (SKIP.has(raw) || raw === 'o' || raw === 'l' || raw === 'F')) return;
+  const still = raw === 'H' || AS_BOX.has(raw);
+  const code = still ? '?' : raw === 'M' ? 'B' : raw;
+  const spins = code === '?' && !still ? BOX_VARIANTS : 1;
+  for (let v = 0; v < spins; v++) picture(L, code, tx, ty, (v + 0.5) / BOX_RATE, still);
+}
+
+function warmCells(L, atlas) {
+  const idle = globalThis.requestIdleCallback;
+  if (!idle) return;
+  let i = 0;
+  const step = (deadline) => {
+    if (state.L !== L || state.atlas !== atlas || state.SC !== view.SC) return;
+    try {
+      while (i < L.w * L.h && deadline.timeRemaining() > IDLE_SPARE_MS) {
+        warmCell(L, i % L.w, Math.floor(i / L.w));
+        i++;
+      }
+    } catch (e) {
+      console.error(e);
+      return;
+    }
+    if (i < L.w * L.h) idle(step);
+  };
+  idle(step);
+}
+
 /** The tiles in view, in world space (the caller has translated by the rounded camera). */
 export function drawTiles(c, L, eye, vw, vh, clock) {
-  if (state.L !== L || state.SC !== view.SC) {
+  const atlas = atlasReady();
+  if (state.L !== L || state.SC !== view.SC || state.atlas !== atlas) {
     CACHE.clear();
     state.L = L;
     state.SC = view.SC;
+    state.atlas = atlas;
+    warmCells(L, atlas);
   }
   const SC = view.SC;
   const c0 = Math.max(0, Math.floor(eye.x / TS));
