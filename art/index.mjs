@@ -19,11 +19,18 @@ function hashFiles(files) {
   return h.digest('hex');
 }
 
-function sharedInputs() {
-  return [
-    ...listFiles(path.join(ART, 'lib')).map((r) => path.join(ART, 'lib', r)),
-    path.join(ROOT, 'package-lock.json'),
-  ].filter((f) => fs.existsSync(f));
+// A generator's own module and every module it imports by relative path, followed through: a
+// change to any of them (a shared painting helper, a data table of the game's) restamps it.
+const IMPORT = /(?:import|export)\s[^'"]*?from\s*['"](\.[^'"]+)['"]|import\s*['"](\.[^'"]+)['"]/g;
+
+export function moduleInputs(entry, seen = new Set()) {
+  if (seen.has(entry)) return seen;
+  seen.add(entry);
+  for (const m of fs.readFileSync(entry, 'utf8').matchAll(IMPORT)) {
+    const dep = path.resolve(path.dirname(entry), m[1] || m[2]);
+    if (fs.existsSync(dep)) moduleInputs(dep, seen);
+  }
+  return seen;
 }
 
 /** Names of the generators, from the files in art/generators/. */
@@ -43,13 +50,13 @@ export async function buildArt({
   log = console.log,
   overrides = path.join(ART, 'overrides'),
 }) {
-  const shared = sharedInputs();
+  const lock = path.join(ROOT, 'package-lock.json');
   const files = new Map();
   for (const name of generatorNames()) {
     if (only && !only.includes(name)) continue;
     const src = path.join(ART, 'generators', `${name}.mjs`);
-    const extra = path.join(ART, 'generators', name); // optional helper folder of one generator
-    const inputs = [src, ...shared, ...listFiles(extra).map((r) => path.join(extra, r))];
+    const inputs = [...moduleInputs(src)].sort();
+    if (fs.existsSync(lock)) inputs.push(lock);
     const stamp = hashFiles(inputs);
     const dir = path.join(cache, name);
     const stampFile = path.join(cache, `${name}.stamp`);

@@ -5,7 +5,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import sharp from 'sharp';
-import { buildArt } from '../../art/index.mjs';
+import { buildArt, moduleInputs } from '../../art/index.mjs';
 import { pngToIco } from '../../tools/web/ico.mjs';
 import { listFiles, syncTree } from '../../tools/web/sync.mjs';
 
@@ -78,4 +78,19 @@ test('art generators are skipped when unchanged, and an override wins', async ()
   fs.writeFileSync(path.join(overrides, 'icon.png'), 'a real photo');
   const withOverride = await buildArt({ cache, only: ['icon'], log, overrides });
   assert.equal(withOverride.get('icon.png'), path.join(overrides, 'icon.png'));
+});
+
+test('an art stamp follows the imports of its generator, across lines and folders', () => {
+  const dir = tmp();
+  fs.mkdirSync(path.join(dir, 'gen/helpers'), { recursive: true });
+  fs.mkdirSync(path.join(dir, 'data'));
+  fs.writeFileSync(
+    path.join(dir, 'gen/a.mjs'),
+    "import {\n  b,\n} from './helpers/b.mjs';\nimport fs from 'node:fs';\nexport { c } from '../data/c.js';\n",
+  );
+  fs.writeFileSync(path.join(dir, 'gen/helpers/b.mjs'), "import './b.mjs';\nimport '../a.mjs';\n");
+  fs.writeFileSync(path.join(dir, 'data/c.js'), 'export const c = 1;\n');
+  fs.writeFileSync(path.join(dir, 'data/unused.js'), '');
+  const got = [...moduleInputs(path.join(dir, 'gen/a.mjs'))].map((f) => path.relative(dir, f));
+  assert.deepEqual(got.sort(), ['data/c.js', 'gen/a.mjs', 'gen/helpers/b.mjs']);
 });

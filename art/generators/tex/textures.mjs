@@ -400,27 +400,7 @@ function box(g, S, [face, light, dark], rivets) {
   }
 }
 
-export const TEXN = [
-  'soil',
-  'caverock',
-  'sandstone',
-  'limestone',
-  'oak',
-  'checker',
-  'snow',
-  'roof',
-  'cobble',
-  'cloud',
-  'darkplank',
-  'grass',
-  'brick',
-  'crateGold',
-  'crateUsed',
-  'granite',
-  'beam',
-  'books',
-  'basalt',
-];
+export { TEXN } from '../../../client/world/draw/texnames.js';
 
 export function paintTexture(g, name, S) {
   TEX[name](g, S);

@@ -2,38 +2,9 @@
 // own canvas; the seam-prone ones are laid out 2 x 2 with mirrored copies so they tile cleanly.
 import { IMG, imgReady } from '../../shell/assets.js';
 import { makeCanvas } from '../../shell/canvas.js';
+import { TEXM, TEXN } from './texnames.js';
 
-export const TEXN = [
-  'soil',
-  'caverock',
-  'sandstone',
-  'limestone',
-  'oak',
-  'checker',
-  'snow',
-  'roof',
-  'cobble',
-  'cloud',
-  'darkplank',
-  'grass',
-  'brick',
-  'crateGold',
-  'crateUsed',
-  'granite',
-  'beam',
-  'books',
-  'basalt',
-];
-export const TEXM = new Set([
-  'cloud',
-  'sandstone',
-  'limestone',
-  'oak',
-  'checker',
-  'roof',
-  'cobble',
-  'darkplank',
-]);
+export { TEXN, TEXM } from './texnames.js';
 const COLS = 6;
 const TILES_PER_CELL = 4; // one atlas cell covers 4 x 4 tiles
 
