@@ -1,19 +1,10 @@
 // The game's icon (assets/icon.png, also the Windows program icon): a lit Chanukah menorah on a
 // deep night-blue tile, warm gold with a dark outline like the rest of the game's art.
 import { createCanvas } from '@napi-rs/canvas';
+import { rr } from '../lib/paint.mjs';
 import { savePng } from '../lib/save.mjs';
 
 const SIZE = 512;
-
-function roundRect(g, x, y, w, h, r) {
-  g.beginPath();
-  g.moveTo(x + r, y);
-  g.arcTo(x + w, y, x + w, y + h, r);
-  g.arcTo(x + w, y + h, x, y + h, r);
-  g.arcTo(x, y + h, x, y, r);
-  g.arcTo(x, y, x + w, y, r);
-  g.closePath();
-}
 
 function flame(g, x, y, s) {
   const glow = g.createRadialGradient(x, y, 0, x, y, s * 2.6);
@@ -39,7 +30,7 @@ export function drawIcon(size = SIZE) {
   const c = createCanvas(size, size);
   const g = c.getContext('2d');
   g.scale(size / SIZE, size / SIZE);
-  roundRect(g, 8, 8, 496, 496, 96);
+  rr(g, 8, 8, 496, 496, 96);
   const bg = g.createLinearGradient(0, 0, 0, SIZE);
   bg.addColorStop(0, '#1b2466');
   bg.addColorStop(1, '#0b0f2a');
