@@ -4,32 +4,22 @@
 // smashing its way through bricks, boxes and a pipe. Each state is photographed.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { openGame, shot } from './harness.mjs';
 
 // Quillan Street: flat ground from column 0 to 39, bricks and boxes on row 8 at columns 19-24,
 // a sideways pipe at columns 35-38.
 const LEVEL = 3;
 
-let launcher;
+let session;
 let b;
-const errors = [];
+let errors;
 
 before(async () => {
-  launcher = await startLauncher();
-  b = await openBrowser({ width: 1280, height: 720 });
-  b.page.on('console', (m) => {
-    // A picture not in the tree yet is a 404 the game survives; anything else is a fault.
-    if (m.type() === 'error' && !/status of 404/.test(m.text())) errors.push(m.text());
-  });
-  b.page.on('pageerror', (e) => errors.push(String(e)));
-  await b.page.goto(`${ORIGIN}/`);
-  await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
-    timeout: 20000,
-  });
+  session = await openGame();
+  ({ b, errors } = session);
 });
 after(async () => {
-  await b?.close();
-  await launcher?.stop();
+  await session?.close();
 });
 
 const page = () => b.page;

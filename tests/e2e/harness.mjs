@@ -177,3 +177,31 @@ export async function shot(page, name) {
   await page.screenshot({ path: file });
   return file;
 }
+
+/**
+ * The launcher and a browser on the game's title. `errors` collects console errors and page
+ * errors, except 404s: a picture not in the tree yet is one the game survives.
+ */
+export async function openGame({ width = 1280, height = 720 } = {}) {
+  const launcher = await startLauncher();
+  const b = await openBrowser({ width, height });
+  const errors = [];
+  b.page.on('console', (m) => {
+    if (m.type() === 'error' && !/status of 404/.test(m.text())) errors.push(m.text());
+  });
+  b.page.on('pageerror', (e) => errors.push(String(e)));
+  await b.page.goto(`${ORIGIN}/`);
+  await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
+    timeout: 20000,
+  });
+  return {
+    launcher,
+    b,
+    page: b.page,
+    errors,
+    async close() {
+      await b.close();
+      await launcher.stop();
+    },
+  };
+}
