@@ -2,7 +2,7 @@
 BUILD := build
 BUILD_WIN := build-win
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-NODE_TEST := node --test --test-reporter=spec
+NODE_TEST := node --test
 
 .PHONY: run test build windows setup lint unit e2e ctest smoke-windows bench clean
 

@@ -143,8 +143,8 @@ export function kit(ctx, dest, buf, random = Math.random) {
     random,
     tone: (w, f, t, d, v, o) => tone(ctx, dest, w, f, t, d, v, o),
     noise: (t, d, v, hp, lp) => noise(ctx, dest, buf, t, d, v, hp, lp),
-    wash: (spec) => wash(ctx, dest, buf, spec),
-    buzz: (spec) => buzz(ctx, dest, spec),
+    wash: (opts) => wash(ctx, dest, buf, opts),
+    buzz: (opts) => buzz(ctx, dest, opts),
     /** Pitches in turn, the k-th at t + step * k, each a tone of d s at v. */
     run: (list, w, t, step, d, v, o) =>
       list.forEach((m, k) => tone(ctx, dest, w, hz(m), t + step * k, d, v, o)),

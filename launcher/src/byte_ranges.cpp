@@ -31,12 +31,12 @@ RangeRequest parse_range(std::string_view header, std::uint64_t size) {
     bool dropped = false;
     while (true) {
         const auto comma = header.find(',');
-        const std::string_view spec = trim(header.substr(0, comma));
-        if (!spec.empty()) {
-            const auto dash = spec.find('-');
+        const std::string_view part = trim(header.substr(0, comma));
+        if (!part.empty()) {
+            const auto dash = part.find('-');
             if (dash == std::string_view::npos) return {Outcome::malformed, {}};
-            const std::string_view first = trim(spec.substr(0, dash));
-            const std::string_view last = trim(spec.substr(dash + 1));
+            const std::string_view first = trim(part.substr(0, dash));
+            const std::string_view last = trim(part.substr(dash + 1));
             std::uint64_t a = 0, b = 0;
             if (first.empty()) {
                 // "-N": the last N bytes
