@@ -5,12 +5,14 @@ import { makeCanvas } from '../../shell/canvas.js';
 import { view } from '../../shell/screen.js';
 
 const SCALED = new Map();
+const TILED = new Map();
 
 /** A canvas to paint once and copy from. */
 export const surface = makeCanvas;
 
 export function clearScaled() {
   SCALED.clear();
+  TILED.clear();
 }
 
 let ids = 0;
@@ -41,6 +43,46 @@ export function scaled(im, wPx, hPx, mirror = false, alpha = 1) {
   return cv;
 }
 
+/**
+ * The scaled picture (as `scaled`) cut once into tiles one screen wide: copying a picture much
+ * wider than the screen costs more than its visible part, and a part-of-picture drawImage more
+ * still, so each frame copies only the one or two whole tiles in view.
+ */
+export function tiled(im, wPx, hPx, mirror = false, alpha = 1) {
+  const a = Math.round(alpha * 255) / 255;
+  const tw = Math.max(64, view.W);
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}.${tw}`;
+  let t = TILED.get(key);
+  if (!t) {
+    const full = scaled(im, wPx, hPx, mirror, a);
+    t = { w: wPx, h: hPx, tw, parts: [] };
+    if (wPx <= tw) t.parts.push(full);
+    else {
+      for (let x = 0; x < wPx; x += tw) {
+        const cv = surface(Math.min(tw, wPx - x), hPx);
+        cv.getContext('2d').drawImage(full, -x, 0);
+        t.parts.push(cv);
+      }
+      // The tiles hold every pixel; the whole copy is not drawn again.
+      SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
+    }
+    TILED.set(key, t);
+  }
+  return t;
+}
+
+/** Copies the visible tiles of `tiled` output with its left edge at screen pixel xPx, row yPx. */
+export function blitTiles(c, t, xPx, yPx) {
+  const W = view.W;
+  if (yPx >= view.H || yPx + t.h <= 0 || xPx >= W || xPx + t.w <= 0) return;
+  const first = Math.max(0, Math.floor(-xPx / t.tw));
+  for (let i = first; i < t.parts.length; i++) {
+    const x = xPx + i * t.tw;
+    if (x >= W) break;
+    c.drawImage(t.parts[i], x, yPx);
+  }
+}
+
 /** Copies a canvas at whole pixels, its top-left at (x, y) in the current virtual space. */
 export function blit(c, cv, x, y) {
   const m = c.getTransform();
@@ -58,15 +100,46 @@ export function mirroredRow(c, im, ox, y, w, h, alpha = 1) {
   const SC = view.SC;
   const wPx = Math.max(1, Math.round(w * SC));
   const hPx = Math.max(1, Math.round(h * SC));
-  const a = scaled(im, wPx, hPx, false, alpha);
-  const b = scaled(im, wPx, hPx, true, alpha);
+  const a = tiled(im, wPx, hPx, false, alpha);
+  const b = tiled(im, wPx, hPx, true, alpha);
   const period = 2 * wPx;
   const o = Math.round(ox * SC);
   let x = (((o % period) + period) % period) - period;
   const yPx = Math.round(y * SC);
   const m = c.getTransform();
   c.setTransform(1, 0, 0, 1, 0, 0);
-  for (let i = 0; x < view.W; x += wPx, i++) c.drawImage(i % 2 ? b : a, x, yPx);
+  for (let i = 0; x < view.W; x += wPx, i++) blitTiles(c, i % 2 ? b : a, x, yPx);
+  c.setTransform(m);
+}
+
+const FILLS = new Map();
+
+/**
+ * A screen-wide canvas hPx rows high filled with a vertical gradient (colours at stops) running
+ * over spanPx rows (the canvas may hold only its top part), made
+ * once per key and copied 1:1: stretching a thin strip over the screen each frame costs ~0.5 ms.
+ * Only the few most recent keys are kept.
+ */
+export function gradientFill(key, colors, stops, hPx, spanPx = hPx) {
+  const k = `${key}.${view.W}.${hPx}`;
+  let cv = FILLS.get(k);
+  if (cv) return cv;
+  if (FILLS.size >= 4) FILLS.delete(FILLS.keys().next().value);
+  cv = surface(view.W, Math.max(1, hPx));
+  const g = cv.getContext('2d');
+  const gr = g.createLinearGradient(0, 0, 0, spanPx);
+  colors.forEach((col, i) => gr.addColorStop(stops[i], col));
+  g.fillStyle = gr;
+  g.fillRect(0, 0, cv.width, cv.height);
+  FILLS.set(k, cv);
+  return cv;
+}
+
+/** Copies a canvas with its top-left at screen pixel (0, 0). */
+export function blitScreen(c, cv) {
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(cv, 0, 0);
   c.setTransform(m);
 }
 

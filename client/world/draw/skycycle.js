@@ -2,7 +2,7 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { blit, mirroredRow, surface, paintStrip } from './blit.js';
+import { blit, gradientFill, mirroredRow, surface } from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -79,7 +79,7 @@ const CLOUDS = [
 ];
 
 const COPIES = new Map();
-const strip = { cv: null };
+const SKY_STEPS = 64;
 
 // A stand-in cloud picture painted in code until the real one decodes.
 function codeCloud(kind) {
@@ -254,13 +254,13 @@ export function drawSkyCycle(c, L, camX, clock) {
   if (L.skyT0 === undefined) L.skyT0 = clock;
   const p = skyPhase(clock, L.skyT0, L.skyP);
   const e = sunHeight(p);
-  const [top, mid, hor] = skyColors(e).map(css);
   const hz = 0.86 * VH;
-  if (!strip.cv) strip.cv = surface(1, 64);
-  paintStrip(strip.cv, [top, mid, hor], [0, 0.62, 1]);
-  c.drawImage(strip.cv, 0, 0, VW, hz);
-  c.fillStyle = hor;
-  c.fillRect(0, hz - 0.5, VW, VH - hz + 0.5);
+  // The sky's colours step once per 1/64 of the cycle, each step painted once at screen size
+  // (the gradient runs to the horizon and holds its last colour below it) and copied 1:1.
+  const q = Math.round(p * SKY_STEPS) % SKY_STEPS;
+  const cols = skyColors(sunHeight(q / SKY_STEPS)).map(css);
+  const SC = view.SC;
+  blit(c, gradientFill(`sky.${q}`, cols, [0, 0.62, 1], Math.ceil(VH * SC), hz * SC), 0, 0);
   const na = nightOf(e);
   L.skyNa = na;
   L.skyWarm = warmthOf(e);

@@ -7,7 +7,7 @@ import { game } from '../state.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { txt } from './helpers.js';
 import { rrect } from './paint.js';
-import { blit, scaled, surface, paintStrip } from './blit.js';
+import { blit, blitTiles, gradientFill, tiled } from './blit.js';
 
 const GROUND_Y = 12 * TS;
 const EASE = 0.12;
@@ -91,14 +91,19 @@ export function drawStreet(c, rec, L, camX, camY) {
   }
   const x = baseX + want * strip.pull;
   const y = gl - rec.groundAt * h;
-  if (strip.skyFor !== rec) {
-    strip.sky = strip.sky || surface(1, 64);
-    paintStrip(strip.sky, rec.sky, [0, 0.7, 1]);
-    strip.skyFor = rec;
-  }
   const skyH = Math.max(0, Math.min(VH, y + 2));
-  if (skyH > 0) c.drawImage(strip.sky, 0, 0, VW, Math.max(1, gl));
-  blit(c, scaled(im, Math.round(w * view.SC), Math.round(h * view.SC)), x, y);
+  const { SC } = view;
+  if (skyH > 0) {
+    const hPx = Math.max(1, Math.round(Math.min(gl, VH) * SC));
+    const full = Math.max(1, Math.round(gl * SC));
+    // Painted down to the screen's bottom at most, the gradient running to the ground line.
+    blit(c, gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], hPx, full), 0, 0);
+  }
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  const pic = tiled(im, Math.round(w * SC), Math.round(h * SC));
+  blitTiles(c, pic, Math.round(m.a * x + m.e), Math.round(m.d * y + m.f));
+  c.setTransform(m);
   if (y + h < VH) {
     c.fillStyle = BELOW;
     c.fillRect(0, y + h, VW, VH - y - h);
