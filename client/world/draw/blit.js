@@ -6,6 +6,10 @@ import { view } from '../../shell/screen.js';
 
 const SCALED = new Map();
 const TILED = new Map();
+const SPRITES = new Map();
+// Sprite copies kept at most: enough for every figure of a level at its few sizes, while a
+// picture that grows frame by frame (a zoom in a room or the ending) cannot fill memory.
+const SPRITE_MAX = 600;
 
 /** A canvas to paint once and copy from. */
 export const surface = makeCanvas;
@@ -13,6 +17,22 @@ export const surface = makeCanvas;
 export function clearScaled() {
   SCALED.clear();
   TILED.clear();
+  SPRITES.clear();
+}
+
+/** A small picture scaled to wPx x hPx (mirrored when asked) for copying 1:1; oldest dropped. */
+export function spriteCopy(im, wPx, hPx, mirror) {
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}`;
+  let cv = SPRITES.get(key);
+  if (cv) return cv;
+  if (SPRITES.size >= SPRITE_MAX) SPRITES.delete(SPRITES.keys().next().value);
+  cv = surface(wPx, hPx);
+  const g = cv.getContext('2d');
+  g.imageSmoothingQuality = 'high';
+  if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
+  g.drawImage(im, 0, 0, wPx, hPx);
+  SPRITES.set(key, cv);
+  return cv;
 }
 
 let ids = 0;

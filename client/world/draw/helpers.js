@@ -3,6 +3,7 @@
 import { IMG, imgReady } from '../../shell/assets.js';
 import { getCtx, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
+import { spriteCopy } from './blit.js';
 
 export { txt, panel } from '../../shell/text.js';
 
@@ -17,6 +18,7 @@ export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
   if (!c || !usable(im)) return 0;
   const [iw, ih] = sizeOf(im);
   const w = (h * iw) / ih;
+  if (copyScaled(c, im, cx, bottom, w, h, face, opt)) return w;
   c.save();
   c.translate(cx, bottom);
   if (opt.rot) c.rotate(opt.rot);
@@ -25,6 +27,29 @@ export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
   c.drawImage(im, -w / 2, -h, w, h);
   c.restore();
   return w;
+}
+
+// An upright, unfaded sprite under a plain scale is copied at whole pixels from a copy scaled
+// once to its on-screen size: a scaled, smoothed draw costs a software canvas several times more.
+// Turned, flipped upside down or faded sprites take the general path.
+function copyScaled(c, im, cx, bottom, w, h, face, opt) {
+  const sx = opt.sx ?? 1;
+  const sy = opt.sy ?? 1;
+  if (opt.rot || (opt.alpha !== undefined && opt.alpha < 1) || !(sx > 0) || !(sy > 0)) return false;
+  if (typeof c.getTransform !== 'function') return false;
+  const m = c.getTransform();
+  if (m.b || m.c || !(m.a > 0) || !(m.d > 0)) return false;
+  const left = m.a * (cx - (w * sx) / 2) + m.e;
+  const wPx = Math.round(m.a * w * sx);
+  const hPx = Math.round(m.d * h * sy);
+  if (wPx < 1 || hPx < 1) return true;
+  // A big picture is left to the general path rather than kept as another big copy.
+  if (wPx * hPx > 512 * 512) return false;
+  const cv = spriteCopy(im, wPx, hPx, face < 0);
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(cv, Math.round(left), Math.round(m.d * bottom + m.f) - hPx);
+  c.setTransform(m);
+  return true;
 }
 
 /** Repeats a picture across the screen from x offset ox, every second copy mirrored. */
