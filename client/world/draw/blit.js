@@ -74,19 +74,25 @@ export function tiled(im, wPx, hPx, mirror = false, alpha = 1) {
   const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}.${tw}`;
   let t = TILED.get(key);
   if (!t) {
-    const full = scaled(im, wPx, hPx, mirror, a);
-    t = { w: wPx, h: hPx, tw, parts: [] };
-    if (wPx <= tw) t.parts.push(full);
-    else {
-      for (let x = 0; x < wPx; x += tw) {
-        const cv = surface(Math.min(tw, wPx - x), hPx);
-        cv.getContext('2d').drawImage(full, -x, 0);
-        t.parts.push(cv);
-      }
-      // The tiles hold every pixel; the whole copy is not drawn again.
-      SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
-    }
+    t = cutTiles(scaled(im, wPx, hPx, mirror, a));
+    // The tiles hold every pixel; the whole copy is not drawn again.
+    if (t.parts.length > 1) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
     TILED.set(key, t);
+  }
+  return t;
+}
+
+/** A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. */
+export function cutTiles(full) {
+  const tw = Math.max(64, view.W);
+  const t = { w: full.width, h: full.height, tw, parts: [] };
+  if (full.width <= tw) t.parts.push(full);
+  else {
+    for (let x = 0; x < full.width; x += tw) {
+      const cv = surface(Math.min(tw, full.width - x), full.height);
+      cv.getContext('2d').drawImage(full, -x, 0);
+      t.parts.push(cv);
+    }
   }
   return t;
 }
@@ -120,8 +126,13 @@ export function mirroredRow(c, im, ox, y, w, h, alpha = 1) {
   const SC = view.SC;
   const wPx = Math.max(1, Math.round(w * SC));
   const hPx = Math.max(1, Math.round(h * SC));
-  const a = tiled(im, wPx, hPx, false, alpha);
-  const b = tiled(im, wPx, hPx, true, alpha);
+  tiledRow(c, tiled(im, wPx, hPx, false, alpha), tiled(im, wPx, hPx, true, alpha), ox, y);
+}
+
+/** As mirroredRow, from two `tiled` records (plain, then mirrored) of the same size. */
+export function tiledRow(c, a, b, ox, y) {
+  const SC = view.SC;
+  const wPx = a.w;
   const period = 2 * wPx;
   const o = Math.round(ox * SC);
   let x = (((o % period) + period) % period) - period;

@@ -2,7 +2,7 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { blit, gradientFill, mirroredRow, surface } from './blit.js';
+import { blit, cutTiles, gradientFill, mirroredRow, surface, tiled, tiledRow } from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -248,6 +248,30 @@ function sunGlow(c, x, y, low, a) {
   c.restore();
 }
 
+// A cloud layer's copies mixed by weight, made once per sky step: during dawn and dusk two
+// or three copies would otherwise be drawn under globalAlpha every frame, which a software
+// canvas pays ~3x for. Mixing onto a clear canvas and then drawing it gives the same picture.
+const BLENDS = new Map();
+
+function blend(i, q, src, mix, wPx, hPx, alpha) {
+  const key = `${q}.${wPx}.${hPx}`;
+  const hit = BLENDS.get(i);
+  if (hit && hit.key === key && hit.src === src) return hit.pair;
+  const compose = (mirror) => {
+    const full = surface(wPx, hPx);
+    const g = full.getContext('2d');
+    for (const [img, wt, share] of mix) {
+      const t = tiled(img, wPx, hPx, mirror, share * alpha);
+      g.globalAlpha = wt > 0.995 ? 1 : wt;
+      t.parts.forEach((p, k) => g.drawImage(p, k * t.tw, 0));
+    }
+    return cutTiles(full);
+  };
+  const pair = [compose(false), compose(true)];
+  BLENDS.set(i, { key, src, pair });
+  return pair;
+}
+
 /** The whole sky for the level record L (sets L.skyT0, L.skyNa, L.skyWarm). */
 export function drawSkyCycle(c, L, camX, clock) {
   const { VW, VH } = view;
@@ -278,24 +302,26 @@ export function drawSkyCycle(c, L, camX, clock) {
     c.arc(x, y, rad, 0, Math.PI * 2);
     c.fill();
   }
-  const wts = cloudWeights(e);
-  for (const [kind, par, drift, fy, fw, alpha, off] of CLOUDS) {
+  // The clouds' colours step with the sky's.
+  const wts = cloudWeights(sunHeight(q / SKY_STEPS));
+  CLOUDS.forEach(([kind, par, drift, fy, fw, alpha, off], i) => {
     const src = cloudSource(kind);
     const w = fw * VW;
     const h =
       (w * (src.day.naturalHeight || src.day.height)) / (src.day.naturalWidth || src.day.width);
     const ox = -(par * camX + drift * clock) + off;
-    // The layer's alpha is baked into the copies, so a full weight draws without globalAlpha.
-    for (const [img, wt, share] of [
+    const mix = [
       [src.day, wts.day, 1],
       [src.warm, wts.warm, 1],
       [src.night, wts.night, 0.45],
-    ]) {
-      if (share * wt < 0.01) continue;
-      c.globalAlpha = wt > 0.995 ? 1 : wt;
-      mirroredRow(c, img, ox, fy * VH, w, h, share * alpha);
+    ].filter(([, wt, share]) => share * wt >= 0.01);
+    // The layer's alpha is baked into the copies, so a full weight draws without globalAlpha.
+    if (mix.length === 1 && mix[0][1] > 0.995) {
+      mirroredRow(c, mix[0][0], ox, fy * VH, w, h, mix[0][2] * alpha);
+    } else if (mix.length) {
+      const [a, b] = blend(i, q, src, mix, Math.round(w * SC), Math.round(h * SC), alpha);
+      tiledRow(c, a, b, ox, fy * VH);
     }
-    c.globalAlpha = 1;
-  }
+  });
   if (sun) sunGlow(c, sun.x, sun.y, sun.low, 0.5);
 }
