@@ -26,7 +26,8 @@ function farPhotos(c, rec, camX, camY) {
   const h = Math.max(1.08 * VH, VH);
   const w = (h * far.naturalWidth) / far.naturalHeight;
   const y = gl + 12 - (rec.groundAt ?? 1) * h;
-  mirroredRow(c, far, -camX * 0.12, y, w, h);
+  // A photo has no transparent pixels: its copies are opaque canvases, copied without blending.
+  mirroredRow(c, far, -camX * 0.12, y, w, h, 1, /\.jpe?g$/i.test(rec.far));
   if (y + h < VH) {
     c.fillStyle = '#0d0a08';
     c.fillRect(0, y + h, VW, VH - y - h);

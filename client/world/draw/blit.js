@@ -68,29 +68,33 @@ export function scaled(im, wPx, hPx, mirror = false, alpha = 1) {
  * wider than the screen costs more than its visible part, and a part-of-picture drawImage more
  * still, so each frame copies only the one or two whole tiles in view.
  */
-export function tiled(im, wPx, hPx, mirror = false, alpha = 1) {
+export function tiled(im, wPx, hPx, mirror = false, alpha = 1, opaque = false) {
   const a = Math.round(alpha * 255) / 255;
   const tw = Math.max(64, view.W);
-  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}.${tw}`;
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}.${tw}.${opaque ? 1 : 0}`;
   let t = TILED.get(key);
   if (!t) {
-    t = cutTiles(scaled(im, wPx, hPx, mirror, a));
+    const full = scaled(im, wPx, hPx, mirror, a);
+    t = cutTiles(full, opaque && a === 1);
     // The tiles hold every pixel; the whole copy is not drawn again.
-    if (t.parts.length > 1) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
+    if (t.parts[0] !== full) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
     TILED.set(key, t);
   }
   return t;
 }
 
-/** A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. */
-export function cutTiles(full) {
+/**
+ * A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. Tiles of
+ * an opaque picture (a photo) are opaque canvases, which copy without blending.
+ */
+export function cutTiles(full, opaque = false) {
   const tw = Math.max(64, view.W);
   const t = { w: full.width, h: full.height, tw, parts: [] };
-  if (full.width <= tw) t.parts.push(full);
+  if (full.width <= tw && !opaque) t.parts.push(full);
   else {
     for (let x = 0; x < full.width; x += tw) {
       const cv = surface(Math.min(tw, full.width - x), full.height);
-      cv.getContext('2d').drawImage(full, -x, 0);
+      cv.getContext('2d', opaque ? { alpha: false } : undefined).drawImage(full, -x, 0);
       t.parts.push(cv);
     }
   }
@@ -122,11 +126,12 @@ export function blit(c, cv, x, y) {
  * copy mirrored; drawn from screen-resolution copies, with `alpha` baked into them. The caller's
  * transform is the plain scale.
  */
-export function mirroredRow(c, im, ox, y, w, h, alpha = 1) {
+export function mirroredRow(c, im, ox, y, w, h, alpha = 1, opaque = false) {
   const SC = view.SC;
   const wPx = Math.max(1, Math.round(w * SC));
   const hPx = Math.max(1, Math.round(h * SC));
-  tiledRow(c, tiled(im, wPx, hPx, false, alpha), tiled(im, wPx, hPx, true, alpha), ox, y);
+  const a = tiled(im, wPx, hPx, false, alpha, opaque);
+  tiledRow(c, a, tiled(im, wPx, hPx, true, alpha, opaque), ox, y);
 }
 
 /** As mirroredRow, from two `tiled` records (plain, then mirrored) of the same size. */
