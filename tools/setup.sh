@@ -7,8 +7,6 @@ cd "$(dirname "$0")/.."
 
 need=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
-have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
-add_pkg() { have_pkg "$1" || need+=("$1"); }
 
 have_cmd g++ || need+=(g++)
 have_cmd cmake || need+=(cmake)
@@ -27,7 +25,8 @@ if [ "$want" = test ] || [ "$want" = windows ]; then
   have_cmd x86_64-w64-mingw32-g++-posix || need+=(g++-mingw-w64-x86-64-posix)
 fi
 if [ "$want" = test ]; then
-  have_cmd wine || add_pkg wine64
+  # wine64 is the loader; the wine package puts `wine`, `wineboot` and `wineserver` on PATH.
+  have_cmd wine || need+=(wine wine64)
 fi
 have_cmd ffmpeg || need+=(ffmpeg)
 have_cmd sox || need+=(sox)
