@@ -5,7 +5,13 @@
 // is stepped by hand. Screenshots go to build/screens/boss-draw-*.png.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import {
+  ORIGIN,
+  openBrowser,
+  shot,
+  startLauncher,
+  stepUntil as stepPageUntil,
+} from './harness.mjs';
 
 const SEED = 11;
 const TS = 16;
@@ -31,19 +37,7 @@ after(async () => {
 // Lets the held page draw the state it stands in.
 const settle = () => b.page.waitForTimeout(200);
 
-function stepUntil(cond, max = 1200) {
-  return b.page.evaluate(
-    ({ cond, max }) => {
-      const ok = new Function('ZT', `return (${cond});`);
-      for (let k = 0; k < max; k++) {
-        if (ok(ZT) || ZT.scene !== 'level') return k;
-        ZT.step(1);
-      }
-      return -1;
-    },
-    { cond, max },
-  );
-}
+const stepUntil = (cond, max) => stepPageUntil(b.page, cond, max);
 
 // Canvas pixels [r, g, b] at points given in world coordinates (the camera subtracted here).
 function pixels(points) {

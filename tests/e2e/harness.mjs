@@ -1,3 +1,4 @@
+/* global ZT */
 // Shared e2e plumbing: the real launcher on its fixed port, and headless Chromium driven by
 // playwright-core with a fresh profile per test file.
 import { spawn } from 'node:child_process';
@@ -204,4 +205,20 @@ export async function openGame({ width = 1280, height = 720 } = {}) {
       await launcher.stop();
     },
   };
+}
+
+// Steps by hand until the condition (a function body over ZT) holds or the scene leaves the
+// level; returns the steps taken.
+export function stepUntil(page, cond, max = 1200) {
+  return page.evaluate(
+    ({ cond, max }) => {
+      const ok = new Function('ZT', `return (${cond});`);
+      for (let k = 0; k < max; k++) {
+        if (ok(ZT) || ZT.scene !== 'level') return k;
+        ZT.step(1);
+      }
+      return -1;
+    },
+    { cond, max },
+  );
 }

@@ -6,7 +6,7 @@
 // Screenshots of the count and of the defeat sequence go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, openBrowser, shot, startLauncher, stepUntil } from './harness.mjs';
 
 const SEED = 5;
 const FLAG_LEVELS = [0, 1, 2, 3];
@@ -80,22 +80,6 @@ function startAtPole(page, i) {
       return { name: L.name, key: L.key, gate: ZT.ENTS.some((e) => e.kind === 'gate') };
     },
     { i, seed: SEED },
-  );
-}
-
-// Steps by hand until the condition (a function body over ZT) holds or the scene leaves the
-// level; returns the steps taken.
-function stepUntil(page, cond, max = 1200) {
-  return page.evaluate(
-    ({ cond, max }) => {
-      const ok = new Function('ZT', `return (${cond});`);
-      for (let k = 0; k < max; k++) {
-        if (ok(ZT) || ZT.scene !== 'level') return k;
-        ZT.step(1);
-      }
-      return -1;
-    },
-    { cond, max },
   );
 }
 

@@ -134,26 +134,27 @@ export function drawFlag(c, e, clock) {
   c.fill();
 }
 
+/** An arched opening standing on the gate's foot, `inset` from its sides, round from `top` down. */
+function archPath(c, { x, y, w, h }, inset, top) {
+  c.beginPath();
+  c.moveTo(x + inset, y + h);
+  c.lineTo(x + inset, y + top);
+  c.arc(x + w / 2, y + top, w / 2 - inset, Math.PI, 0);
+  c.lineTo(x + w - inset, y + h);
+}
+
 /** The gate at the level's end: a castle gate, or a pearly cloud gate in the sky world. */
 export function drawGate(c, e, clock) {
   const { x, y, w, h } = e;
   if (themeOf(world.LV).cloud) {
     c.fillStyle = '#eef2fb';
-    c.beginPath();
-    c.moveTo(x + 4, y + h);
-    c.lineTo(x + 4, y + 18);
-    c.arc(x + w / 2, y + 18, w / 2 - 4, Math.PI, 0);
-    c.lineTo(x + w - 4, y + h);
+    archPath(c, e, 4, 18);
     c.fill();
     c.strokeStyle = '#c8d2e8';
     c.lineWidth = 1;
     c.stroke();
     c.fillStyle = '#e8b830';
-    c.beginPath();
-    c.moveTo(x + 14, y + h);
-    c.lineTo(x + 14, y + 24);
-    c.arc(x + w / 2, y + 24, w / 2 - 14, Math.PI, 0);
-    c.lineTo(x + w - 14, y + h);
+    archPath(c, e, 14, 24);
     c.fill();
     c.fillStyle = '#fff3b0';
     c.fillRect(x + w / 2 - 0.5, y + 16, 1, h - 16);
@@ -167,11 +168,7 @@ export function drawGate(c, e, clock) {
   c.fillStyle = 'rgba(90,60,20,.35)';
   for (let r = y + 14; r < y + h; r += 7) c.fillRect(x, r, w, 0.8);
   c.fillStyle = '#1c120c';
-  c.beginPath();
-  c.moveTo(x + 14, y + h);
-  c.lineTo(x + 14, y + 26);
-  c.arc(x + w / 2, y + 26, w / 2 - 14, Math.PI, 0);
-  c.lineTo(x + w - 14, y + h);
+  archPath(c, e, 14, 26);
   c.fill();
   c.fillStyle = '#6b4a2a';
   c.fillRect(x + w - 8, y - 14, 1.2, 18);
