@@ -4,7 +4,7 @@ import { IMG, imgReady } from '../../shell/assets.js';
 import { TS } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { SOLID } from '../tiles.js';
-import { world } from '../state.js';
+import { game, world } from '../state.js';
 import { sprite } from './helpers.js';
 import { glow } from './paint.js';
 import { isDark } from './themes.js';
@@ -81,7 +81,8 @@ export function drawPlayer(c, P, clock = shell.tNow) {
   const cx = P.x + P.w / 2;
   const bottom = P.y + P.h;
   const face = P.face < 0 ? -1 : 1;
-  const d = L ? groundBelow(L, P) : null;
+  // Riding the boss's cloud, the player stands on the cloud, not over the bridge below it.
+  const d = L && !game.yh?.on ? groundBelow(L, P) : null;
   if (d !== null && alive) {
     const k = 1 - d / SHADOW_REACH;
     c.fillStyle = `rgba(0,0,0,${0.32 * k})`;
