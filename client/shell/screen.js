@@ -38,6 +38,20 @@ export function getCtx() {
   return ctx;
 }
 
+/**
+ * Runs fn with the shared helpers (text, panels) drawing into the context g instead of the
+ * page's canvas: for layers painted once into a canvas of their own and copied after.
+ */
+export function drawingInto(g, fn) {
+  const keep = ctx;
+  ctx = g;
+  try {
+    fn();
+  } finally {
+    ctx = keep;
+  }
+}
+
 /** Sizes the canvas to the window (on start and on every resize). */
 export function resize(win = globalThis.window) {
   if (!win) return view;

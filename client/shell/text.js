@@ -108,14 +108,46 @@ export function roundRect(c, x, y, w, h, r) {
   c.roundRect(x, y, w, h, Math.max(0, Math.min(r, w / 2, h / 2)));
 }
 
-/** The dark blue rounded panel with a gold edge. */
-export function panel(x, y, w, h, r = 8) {
-  const c = getCtx();
-  if (!c) return;
+const PANELS = new Map();
+const PANEL_CAP = 64;
+
+function paintPanel(c, x, y, w, h, r) {
   roundRect(c, x, y, w, h, r);
   c.fillStyle = 'rgba(16,22,70,.88)';
   c.fill();
   c.lineWidth = 1.5;
   c.strokeStyle = '#ffd76a';
   c.stroke();
+}
+
+/**
+ * The dark blue rounded panel with a gold edge. Under a plain scale it is painted once per size
+ * and copied at whole pixels, as the strings are: the sign's panel and the banners stand over the
+ * level every frame, and a big anti-aliased rounded fill and stroke is costly on a software canvas.
+ */
+export function panel(x, y, w, h, r = 8) {
+  const c = getCtx();
+  if (!c) return;
+  const m = c.getTransform?.();
+  if (!m || m.b !== 0 || m.c !== 0 || m.a !== m.d || !(m.a > 0)) {
+    paintPanel(c, x, y, w, h, r);
+    return;
+  }
+  const k = m.a;
+  const key = `${k}|${w}|${h}|${r}`;
+  let e = PANELS.get(key);
+  if (!e) {
+    if (PANELS.size >= PANEL_CAP) PANELS.clear();
+    const pad = 1;
+    const cv = makeCanvas((w + 2 * pad) * k, (h + 2 * pad) * k);
+    const g = cv.getContext('2d');
+    g.scale(k, k);
+    paintPanel(g, pad, pad, w, h, r);
+    e = { cv, pad };
+    PANELS.set(key, e);
+  }
+  c.save();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(e.cv, Math.round(k * (x - e.pad) + m.e), Math.round(k * (y - e.pad) + m.f));
+  c.restore();
 }

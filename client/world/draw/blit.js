@@ -14,10 +14,47 @@ const SPRITE_MAX = 600;
 /** A canvas to paint once and copy from. */
 export const surface = makeCanvas;
 
+// Canvases handed back by caches that turn over (the sky's steps, the sun's glow, the clouds'
+// dawn and dusk mixes). A software-rendered page pays tens of ms for the first copy from a new
+// screen-sized canvas but only a few ms to repaint one it already has, so these are reused.
+const POOL = new Map();
+const POOL_PER_SIZE = 4;
+const poolKey = (w, h, opaque) => `${w}x${h}${opaque ? 'o' : ''}`;
+
+/**
+ * A blank canvas of w x h pixels, from the pool when one of that size (and opacity) was handed
+ * back, else new. Its context is reset: no transform, full alpha, plain compositing, cleared.
+ */
+export function reusable(w, h, opaque = false) {
+  const W = Math.max(1, Math.ceil(w));
+  const H = Math.max(1, Math.ceil(h));
+  const key = poolKey(W, H, opaque);
+  const cv = POOL.get(key)?.pop() || surface(W, H);
+  cv.zPool = key;
+  const g = cv.getContext('2d', opaque ? { alpha: false } : undefined);
+  if (g.reset) g.reset();
+  else {
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = 1;
+    g.globalCompositeOperation = 'source-over';
+    g.clearRect(0, 0, W, H);
+  }
+  return cv;
+}
+
+/** Hands a canvas from `reusable` back; the caller must not draw from it again. */
+export function recycle(cv) {
+  if (!cv?.zPool) return;
+  let list = POOL.get(cv.zPool);
+  if (!list) POOL.set(cv.zPool, (list = []));
+  if (list.length < POOL_PER_SIZE && !list.includes(cv)) list.push(cv);
+}
+
 export function clearScaled() {
   SCALED.clear();
   TILED.clear();
   SPRITES.clear();
+  POOL.clear();
 }
 
 /** A small picture scaled to wPx x hPx (mirrored when asked) for copying 1:1; oldest dropped. */
@@ -77,40 +114,106 @@ export function tiled(im, wPx, hPx, mirror = false, alpha = 1, opaque = false) {
     const full = scaled(im, wPx, hPx, mirror, a);
     t = cutTiles(full, opaque && a === 1);
     // The tiles hold every pixel; the whole copy is not drawn again.
-    if (t.parts[0] !== full) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
+    if (t.parts[0].cv !== full) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
     TILED.set(key, t);
   }
   return t;
 }
 
+/** How many rows of RGBA data (w wide, n rows) are wholly clear, counted from the top. */
+export function clearRowsTop(data, w, n) {
+  for (let r = 0; r < n; r++)
+    for (let i = r * w * 4 + 3, end = i + w * 4; i < end; i += 4) if (data[i] !== 0) return r;
+  return n;
+}
+
+/** How many rows of RGBA data (w wide, n rows) are wholly opaque, counted from the bottom. */
+export function opaqueRowsBottom(data, w, n) {
+  for (let r = n - 1; r >= 0; r--)
+    for (let i = r * w * 4 + 3, end = i + w * 4; i < end; i += 4)
+      if (data[i] !== 255) return n - 1 - r;
+  return n;
+}
+
+const SCAN_ROWS = 64;
+
+// The rows of the w x h region at x of canvas g that need blending: [top, mid). Read a few dozen
+// rows at a time from each end, stopping at the first row that is neither clear nor opaque.
+function bandsOf(g, x, w, h) {
+  let top = 0;
+  while (top < h) {
+    const n = Math.min(SCAN_ROWS, h - top);
+    const k = clearRowsTop(g.getImageData(x, top, w, n).data, w, n);
+    top += k;
+    if (k < n) break;
+  }
+  let mid = h;
+  while (mid > top) {
+    const n = Math.min(SCAN_ROWS, mid - top);
+    const k = opaqueRowsBottom(g.getImageData(x, mid - n, w, n).data, w, n);
+    mid -= k;
+    if (k < n) break;
+  }
+  return { top, mid };
+}
+
 /**
- * A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. Tiles of
- * an opaque picture (a photo) are opaque canvases, which copy without blending.
+ * A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. Each part
+ * keeps only what a copy must blend, rows top to mid (`cv`), and below them the rows where
+ * every pixel is opaque as an opaque canvas (`opq`), which copies without blending: wholly
+ * clear rows above a cut-out (a street's sky, a cloud's headroom) are not drawn at all. All of
+ * an opaque picture's (a photo's) tiles are opaque canvases.
  */
 export function cutTiles(full, opaque = false) {
   const tw = Math.max(64, view.W);
-  const t = { w: full.width, h: full.height, tw, parts: [] };
-  if (full.width <= tw && !opaque) t.parts.push(full);
-  else {
-    for (let x = 0; x < full.width; x += tw) {
-      const cv = surface(Math.min(tw, full.width - x), full.height);
-      cv.getContext('2d', opaque ? { alpha: false } : undefined).drawImage(full, -x, 0);
-      t.parts.push(cv);
+  const h = full.height;
+  const t = { w: full.width, h, tw, parts: [] };
+  const g = opaque ? null : full.getContext('2d');
+  for (let x = 0; x < full.width; x += tw) {
+    const w = Math.min(tw, full.width - x);
+    const { top, mid } = opaque ? { top: 0, mid: 0 } : bandsOf(g, x, w, h);
+    const part = { top, mid, cv: null, opq: null };
+    if (top === 0 && mid === h && w === full.width) part.cv = full;
+    else if (mid > top) {
+      part.cv = surface(w, mid - top);
+      part.cv.getContext('2d').drawImage(full, -x, -top);
     }
+    if (mid < h) {
+      part.opq = surface(w, h - mid);
+      part.opq.getContext('2d', { alpha: false }).drawImage(full, -x, -mid);
+    }
+    t.parts.push(part);
   }
   return t;
 }
 
 /** Copies the visible tiles of `tiled` output with its left edge at screen pixel xPx, row yPx. */
 export function blitTiles(c, t, xPx, yPx) {
-  const W = view.W;
-  if (yPx >= view.H || yPx + t.h <= 0 || xPx >= W || xPx + t.w <= 0) return;
+  const { W, H } = view;
+  if (yPx >= H || yPx + t.h <= 0 || xPx >= W || xPx + t.w <= 0) return;
   const first = Math.max(0, Math.floor(-xPx / t.tw));
   for (let i = first; i < t.parts.length; i++) {
     const x = xPx + i * t.tw;
     if (x >= W) break;
-    c.drawImage(t.parts[i], x, yPx);
+    const p = t.parts[i];
+    if (p.cv && yPx + p.top < H && yPx + p.mid > 0) c.drawImage(p.cv, x, yPx + p.top);
+    if (p.opq && yPx + p.mid < H) c.drawImage(p.opq, x, yPx + p.mid);
   }
+}
+
+/**
+ * The first screen row from which the tiles of `t` placed at (xPx, yPx) cover the whole width
+ * with opaque pixels (the screen's height when they do not): what lies under them need not be
+ * drawn.
+ */
+export function opaqueFrom(t, xPx, yPx) {
+  const W = view.W;
+  if (xPx > 0 || xPx + t.w < W) return view.H;
+  let row = -Infinity;
+  const first = Math.max(0, Math.floor(-xPx / t.tw));
+  for (let i = first; i < t.parts.length && xPx + i * t.tw < W; i++)
+    row = Math.max(row, yPx + t.parts[i].mid);
+  return Math.min(view.H, row);
 }
 
 /** Copies a canvas at whole pixels, its top-left at (x, y) in the current virtual space. */
@@ -149,24 +252,34 @@ export function tiledRow(c, a, b, ox, y) {
 }
 
 const FILLS = new Map();
+let fillStrip = null;
 
 /**
- * A screen-wide canvas hPx rows high filled with a vertical gradient (colours at stops) running
- * over spanPx rows (the canvas may hold only its top part), made
- * once per key and copied 1:1: stretching a thin strip over the screen each frame costs ~0.5 ms.
- * Only the few most recent keys are kept.
+ * A screen-wide opaque canvas hPx rows high filled with a vertical gradient (colours at stops)
+ * running over spanPx rows (the canvas may hold only its top part), made once per key and
+ * copied 1:1: stretching a thin strip over the screen each frame costs ~0.5 ms. The gradient is
+ * painted into a one-pixel column and widened, several times cheaper than filling the screen
+ * with it. Only the few most recent keys are kept; the oldest canvas is reused for the next.
  */
 export function gradientFill(key, colors, stops, hPx, spanPx = hPx) {
-  const k = `${key}.${view.W}.${hPx}`;
+  const H = Math.max(1, Math.ceil(hPx));
+  const k = `${key}.${view.W}.${H}`;
   let cv = FILLS.get(k);
   if (cv) return cv;
-  if (FILLS.size >= 4) FILLS.delete(FILLS.keys().next().value);
-  cv = surface(view.W, Math.max(1, hPx));
-  const g = cv.getContext('2d');
-  const gr = g.createLinearGradient(0, 0, 0, spanPx);
+  if (FILLS.size >= 4) {
+    const old = FILLS.keys().next().value;
+    recycle(FILLS.get(old));
+    FILLS.delete(old);
+  }
+  if (!fillStrip || fillStrip.height !== H) fillStrip = surface(1, H);
+  const s = fillStrip.getContext('2d');
+  s.clearRect(0, 0, 1, H);
+  const gr = s.createLinearGradient(0, 0, 0, spanPx);
   colors.forEach((col, i) => gr.addColorStop(stops[i], col));
-  g.fillStyle = gr;
-  g.fillRect(0, 0, cv.width, cv.height);
+  s.fillStyle = gr;
+  s.fillRect(0, 0, 1, H);
+  cv = reusable(view.W, H, true);
+  cv.getContext('2d', { alpha: false }).drawImage(fillStrip, 0, 0, cv.width, H);
   FILLS.set(k, cv);
   return cv;
 }

@@ -254,13 +254,15 @@ function photoRow(c, photo, camX, gl, k) {
   const period = 2 * wPx;
   const o = Math.round(-camX * 0.1 * SC);
   const x0 = (((o % period) + period) % period) - period;
+  // The rows are cut by a clip: a copy of part of a picture is far slower than a clipped copy.
+  c.save();
+  c.beginPath();
+  c.rect(0, top, W, rows);
+  c.clip();
   const pass = (dark, alpha) => {
     c.globalAlpha = alpha;
     for (let x = x0, i = 0; x < W; x += wPx, i++)
-      if (x + wPx > 0) {
-        const cv = photoCopy(photo, wPx, hPx, i % 2 === 1, dark);
-        c.drawImage(cv, 0, 0, wPx, rows, x, top, wPx, rows);
-      }
+      if (x + wPx > 0) c.drawImage(photoCopy(photo, wPx, hPx, i % 2 === 1, dark), x, top);
   };
   // Darkened and plain mix linearly, so the outro's brightening is one copy over the other.
   // The plain copies are made while he shrinks, one a frame, so the outro starts smoothly.
@@ -271,7 +273,7 @@ function photoRow(c, photo, camX, gl, k) {
   }
   if (k < 1) pass(false, 1);
   if (k > 0) pass(true, k < 1 ? k : 1);
-  c.globalAlpha = 1;
+  c.restore();
   c.setTransform(m);
 }
 

@@ -2,7 +2,7 @@
 // banner, the MEGA bar and the level-clear panel. Screen space, virtual pixels.
 import { IMG, imgReady } from '../../shell/assets.js';
 import { fontFor } from '../../shell/text.js';
-import { view } from '../../shell/screen.js';
+import { drawingInto, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { game, world } from '../state.js';
 import { pipeBusy } from '../pipes.js';
@@ -104,9 +104,8 @@ export function fitSize(c, s, size, w, min = NAME_MIN) {
   return 0;
 }
 
-function top(c) {
+function paintTop(c) {
   const { VW } = view;
-  const P = world.P;
   box(c, SIDE, 66);
   portrait(c, SIDE + 11, TOP + 10, 9);
   txt(`× ${game.lives}`, SIDE + 24, TOP + 10.5, 9, '#fff', 'left');
@@ -127,14 +126,51 @@ function top(c) {
   const tc = game.time < 60 ? '#ff8080' : '#fff';
   clockIcon(c, sx + 78, TOP + 10, tc);
   txt(String(t), sx + 84, TOP + 10.5, 9, tc, 'left');
-  const L = world.LV;
+  const name = world.LV?.name;
   const gap0 = cx + 54 + 4;
   const gap = sx - 4 - gap0;
-  const name = L?.name;
   if (name && gap > 0) {
     const z = fitSize(c, name, 8, gap);
     if (z) txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75 });
   }
+}
+
+// The top bar changes a few times a second at most (the clock, the score), so it is painted into
+// a screen-wide strip when something on it changes and copied whole every other frame: its boxes,
+// words and pictures drawn one by one cost a software canvas ~0.7 ms a frame.
+const BAR_H = TOP + 22;
+const bar = { key: null, cv: null };
+
+function top(c) {
+  const P = world.P;
+  const { W, SC, VW } = view;
+  const key = [
+    game.lives,
+    game.gelt,
+    game.score,
+    Math.max(0, Math.ceil(game.time)),
+    game.time < 60,
+    world.LV?.name,
+    P?.ch?.id,
+    P?.ch?.en,
+    imgReady(IMG[`${P?.ch?.id}_portrait`]),
+    imgReady(IMG.gelt),
+    globalThis.document?.fonts?.status,
+    W,
+    SC,
+    VW,
+  ].join('|');
+  if (bar.key !== key) {
+    const h = Math.ceil(BAR_H * SC);
+    if (!bar.cv || bar.cv.width !== W || bar.cv.height !== h) bar.cv = surface(W, h);
+    const g = bar.cv.getContext('2d');
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.clearRect(0, 0, bar.cv.width, bar.cv.height);
+    g.setTransform(SC, 0, 0, SC, 0, 0);
+    drawingInto(g, () => paintTop(g));
+    bar.key = key;
+  }
+  blit(c, bar.cv, 0, 0);
   if (P && (P.mega > 0 || P.megaGrow > 0)) megaBar(c, P);
   else mega.max = 0;
 }

@@ -2,7 +2,16 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { blit, cutTiles, gradientFill, mirroredRow, surface, tiled, tiledRow } from './blit.js';
+import {
+  blit,
+  gradientFill,
+  mirroredRow,
+  recycle,
+  reusable,
+  surface,
+  tiled,
+  tiledRow,
+} from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -212,32 +221,79 @@ function stars(c, na, camX, clock) {
   c.restore();
 }
 
-// The sun's glow, painted once per step of `low` into a canvas at screen resolution and copied
-// at whole pixels: a big radial gradient filled every frame costs a software canvas ~1 ms.
-const GLOW_STEPS = 64;
+// The sun's glow, painted into a canvas at screen resolution and copied at whole pixels: a big
+// radial gradient filled every frame costs a software canvas ~1 ms. There are two, the glow
+// under the clouds and the half-strength one over them, each with its alpha painted in (added
+// light under globalAlpha costs more). Their size and colour step with `low`; a new step is
+// painted a band of rows per frame while the last one is still shown, so a rising or setting sun
+// never stalls a frame, and a canvas at most GLOW_SLACK px too big is reused rather than a new
+// one made (a new canvas of a million pixels costs ~20 ms).
+const GLOW_STEPS = 24;
+const GLOW_BANDS = 3;
+const GLOW_SLACK = 64;
 const GLOWS = new Map();
 
-function glowSprite(low, a) {
-  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
-  const key = `${q}.${a}.${view.SC}`;
-  let s = GLOWS.get(key);
-  if (s) return s;
-  if (GLOWS.size >= 4) GLOWS.clear();
+function glowState(a) {
+  let st = GLOWS.get(a);
+  if (!st) GLOWS.set(a, (st = { shown: null, next: null, spare: [] }));
+  return st;
+}
+
+function glowCanvas(st, px) {
+  const i = st.spare.findIndex((cv) => cv.width >= px && cv.width <= px + GLOW_SLACK);
+  const cv = i >= 0 ? st.spare.splice(i, 1)[0] : surface(px, px);
+  const g = cv.getContext('2d');
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.clearRect(0, 0, cv.width, cv.height);
+  return cv;
+}
+
+function dropGlow(st, s) {
+  if (!s) return;
+  st.spare.push(s.cv);
+  if (st.spare.length > 3) st.spare.shift();
+}
+
+function startGlow(st, key, q, a) {
   const rad = 7 + 2.5 * q;
   const R = rad * 6 + q * 30;
-  const px = Math.ceil(2 * R * view.SC);
-  const cv = surface(px, px);
-  const g = cv.getContext('2d');
-  const m = px / 2;
-  const gr = g.createRadialGradient(m, m, 0, m, m, R * view.SC);
+  const cv = glowCanvas(st, Math.ceil(2 * R * view.SC));
+  const m = cv.width / 2;
+  const gr = cv.getContext('2d').createRadialGradient(m, m, 0, m, m, R * view.SC);
   const inner = `${Math.round(220 - 90 * q)},${Math.round(150 - 90 * q)},${0.55 * a}`;
   gr.addColorStop(0, `rgba(255,${inner})`);
   gr.addColorStop(1, 'rgba(255,120,60,0)');
-  g.fillStyle = gr;
-  g.fillRect(0, 0, px, px);
-  s = { cv, R: m / view.SC };
-  GLOWS.set(key, s);
-  return s;
+  return { key, cv, gr, row: 0, R: m / view.SC };
+}
+
+/** The glow of strength a for `low`: the newest fully painted step (painting the wanted one). */
+function glowSprite(low, a) {
+  const st = glowState(a);
+  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
+  const key = `${q}.${view.SC}`;
+  if (st.shown?.key === key) {
+    dropGlow(st, st.next);
+    st.next = null;
+    return st.shown;
+  }
+  if (st.next?.key !== key) {
+    dropGlow(st, st.next);
+    st.next = startGlow(st, key, q, a);
+  }
+  const s = st.next;
+  const px = s.cv.width;
+  const rows = st.shown?.SC === view.SC ? Math.ceil(px / GLOW_BANDS) : px;
+  const g = s.cv.getContext('2d');
+  g.fillStyle = s.gr;
+  g.fillRect(0, s.row, px, Math.min(rows, px - s.row));
+  s.row += rows;
+  if (s.row >= px) {
+    s.SC = view.SC;
+    dropGlow(st, st.shown);
+    st.shown = s;
+    st.next = null;
+  }
+  return st.shown;
 }
 
 function sunGlow(c, x, y, low, a) {
@@ -250,24 +306,36 @@ function sunGlow(c, x, y, low, a) {
 
 // A cloud layer's copies mixed by weight, made once per sky step: during dawn and dusk two
 // or three copies would otherwise be drawn under globalAlpha every frame, which a software
-// canvas pays ~3x for. Mixing onto a clear canvas and then drawing it gives the same picture.
+// canvas pays ~3x for. Mixing onto clear tiles and then copying them gives the same picture;
+// the tiles of the step before are reused for the next.
 const BLENDS = new Map();
+
+function compose(mix, wPx, hPx, alpha, mirror) {
+  const layers = mix.map(([img, wt, share]) => [tiled(img, wPx, hPx, mirror, share * alpha), wt]);
+  const tw = layers[0][0].tw;
+  const t = { w: wPx, h: hPx, tw, parts: [] };
+  for (let x = 0, k = 0; x < wPx; x += tw, k++) {
+    // The copies share the picture's clear rows at the top (a cloud's alpha is never 1).
+    const top = Math.min(...layers.map(([src]) => src.parts[k].top));
+    const cv = reusable(Math.min(tw, wPx - x), hPx - top);
+    const g = cv.getContext('2d');
+    for (const [src, wt] of layers) {
+      const p = src.parts[k];
+      g.globalAlpha = wt > 0.995 ? 1 : wt;
+      if (p.cv) g.drawImage(p.cv, 0, p.top - top);
+      if (p.opq) g.drawImage(p.opq, 0, p.mid - top);
+    }
+    t.parts.push({ top, mid: hPx, cv, opq: null });
+  }
+  return t;
+}
 
 function blend(i, q, src, mix, wPx, hPx, alpha) {
   const key = `${q}.${wPx}.${hPx}`;
   const hit = BLENDS.get(i);
   if (hit && hit.key === key && hit.src === src) return hit.pair;
-  const compose = (mirror) => {
-    const full = surface(wPx, hPx);
-    const g = full.getContext('2d');
-    for (const [img, wt, share] of mix) {
-      const t = tiled(img, wPx, hPx, mirror, share * alpha);
-      g.globalAlpha = wt > 0.995 ? 1 : wt;
-      t.parts.forEach((p, k) => g.drawImage(p, k * t.tw, 0));
-    }
-    return cutTiles(full);
-  };
-  const pair = [compose(false), compose(true)];
+  if (hit) for (const t of hit.pair) for (const p of t.parts) recycle(p.cv);
+  const pair = [compose(mix, wPx, hPx, alpha, false), compose(mix, wPx, hPx, alpha, true)];
   BLENDS.set(i, { key, src, pair });
   return pair;
 }
@@ -295,7 +363,7 @@ export function drawSkyCycle(c, L, camX, clock) {
     const rad = 7 + 2.5 * low;
     const x = VW * (0.06 + (0.88 * p) / DAY);
     const y = hz - Math.max(-0.12, e) * (hz - 22);
-    sun = { x, y, rad, low };
+    sun = { x, y, low };
     sunGlow(c, x, y, low, 1);
     c.fillStyle = `rgb(255,${Math.round(245 - 110 * low)},${Math.round(200 - 150 * low)})`;
     c.beginPath();

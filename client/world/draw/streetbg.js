@@ -7,7 +7,7 @@ import { game } from '../state.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { txt } from './helpers.js';
 import { rrect } from './paint.js';
-import { blit, blitTiles, gradientFill, tiled } from './blit.js';
+import { blitTiles, gradientFill, opaqueFrom, tiled } from './blit.js';
 
 const GROUND_Y = 12 * TS;
 const EASE = 0.12;
@@ -93,16 +93,28 @@ export function drawStreet(c, rec, L, camX, camY) {
   const y = gl - rec.groundAt * h;
   const skyH = Math.max(0, Math.min(VH, y + 2));
   const { SC } = view;
+  const m = c.getTransform();
+  const pic = tiled(im, Math.round(w * SC), Math.round(h * SC));
+  const xPx = Math.round(m.a * x + m.e);
+  const yPx = Math.round(m.d * y + m.f);
   if (skyH > 0) {
     const hPx = Math.max(1, Math.round(Math.min(gl, VH) * SC));
     const full = Math.max(1, Math.round(gl * SC));
-    // Painted down to the screen's bottom at most, the gradient running to the ground line.
-    blit(c, gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], hPx, full), 0, 0);
+    // Painted down to the screen's bottom at most, the gradient running to the ground line, and
+    // copied only down to where the strip's opaque rows cover the whole width.
+    const rows = Math.min(hPx, opaqueFrom(pic, xPx, yPx));
+    if (rows > 0) {
+      c.save();
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.beginPath();
+      c.rect(0, 0, view.W, rows);
+      c.clip();
+      c.drawImage(gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], hPx, full), 0, 0);
+      c.restore();
+    }
   }
-  const m = c.getTransform();
   c.setTransform(1, 0, 0, 1, 0, 0);
-  const pic = tiled(im, Math.round(w * SC), Math.round(h * SC));
-  blitTiles(c, pic, Math.round(m.a * x + m.e), Math.round(m.d * y + m.f));
+  blitTiles(c, pic, xPx, yPx);
   c.setTransform(m);
   if (y + h < VH) {
     c.fillStyle = BELOW;
