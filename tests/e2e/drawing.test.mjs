@@ -145,6 +145,21 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
     const [withBanner] = await colours(b.page, spot);
     await shot(b.page, 'draw-hud-banner');
     assert.ok(dist(before, withBanner) > 60, `${before} -> ${withBanner}`);
+    // The top bar is painted once and copied: it shows a new score and time, and the same
+    // picture while nothing on it changes.
+    const clip = await b.page.evaluate(() => {
+      const k = ZT.view.SC / ZT.view.DPR;
+      return { x: (ZT.view.VW - 120) * k, y: 4 * k, width: 112 * k, height: 20 * k };
+    });
+    const scoreBox = () => b.page.screenshot({ clip });
+    const still = [await scoreBox(), await scoreBox()];
+    assert.ok(still[0].equals(still[1]), 'an unchanged bar looks the same');
+    await b.page.evaluate(() => {
+      ZT.game.score += 123456;
+      ZT.game.time = 42;
+    });
+    await b.page.waitForTimeout(100);
+    assert.ok(!(await scoreBox()).equals(still[0]), 'the bar shows the new score and time');
     // A sign: standing by it shows its panel (the level runs so the sign is noticed).
     const sx = await b.page.evaluate(() => ZT.LV.signs[0].x);
     await b.page.evaluate((sx) => {

@@ -32,13 +32,11 @@ export function reusable(w, h, opaque = false) {
   const cv = POOL.get(key)?.pop() || surface(W, H);
   cv.zPool = key;
   const g = cv.getContext('2d', opaque ? { alpha: false } : undefined);
-  if (g.reset) g.reset();
-  else {
-    g.setTransform(1, 0, 0, 1, 0, 0);
-    g.globalAlpha = 1;
-    g.globalCompositeOperation = 'source-over';
-    g.clearRect(0, 0, W, H);
-  }
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.globalAlpha = 1;
+  g.globalCompositeOperation = 'source-over';
+  g.imageSmoothingEnabled = true;
+  g.clearRect(0, 0, W, H);
   return cv;
 }
 

@@ -1,0 +1,113 @@
+// Pictures cut into screen-wide tiles keep only the rows a copy must blend: rows wholly clear at
+// the top are dropped and rows wholly opaque at the bottom become an opaque canvas. Drawn back,
+// the tiles must give exactly the picture. Real canvases (@napi-rs/canvas) stand in for the page's.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { createCanvas } from '@napi-rs/canvas';
+import { setCanvasMaker } from '../../client/shell/canvas.js';
+import { view } from '../../client/shell/screen.js';
+import {
+  blitTiles,
+  clearRowsTop,
+  cutTiles,
+  opaqueFrom,
+  opaqueRowsBottom,
+  recycle,
+  reusable,
+} from '../../client/world/draw/blit.js';
+
+setCanvasMaker((w, h) => createCanvas(w, h));
+
+// Alpha rows (one value per row, repeated across w pixels, one pixel may differ) as RGBA data.
+function rows(w, alphas, odd = {}) {
+  const d = new Uint8ClampedArray(w * alphas.length * 4);
+  alphas.forEach((a, r) => {
+    for (let x = 0; x < w; x++) d[(r * w + x) * 4 + 3] = x === 1 && r in odd ? odd[r] : a;
+  });
+  return d;
+}
+
+test('rows wholly clear from the top and wholly opaque from the bottom', () => {
+  const cases = [
+    // alphas by row, one odd pixel per row, clear rows on top, opaque rows at the bottom
+    [[0, 0, 128, 255, 255], {}, 2, 2],
+    [[0, 0, 0], {}, 3, 0],
+    [[255, 255, 255], {}, 0, 3],
+    [[0, 0, 255, 255], { 1: 1, 3: 254 }, 1, 0],
+    [[40, 255, 0, 255], {}, 0, 1],
+  ];
+  for (const [alphas, odd, top, bottom] of cases) {
+    const d = rows(4, alphas, odd);
+    assert.equal(clearRowsTop(d, 4, alphas.length), top, `${alphas} top`);
+    assert.equal(opaqueRowsBottom(d, 4, alphas.length), bottom, `${alphas} bottom`);
+  }
+});
+
+// A picture 2.5 tiles wide (a tile is at least 64 px): clear headroom, a translucent band with a hole, opaque below except
+// for one clear pixel in the last tile's lowest row.
+function picture(w, h) {
+  const cv = createCanvas(w, h);
+  const g = cv.getContext('2d');
+  g.fillStyle = 'rgba(200,40,90,.5)';
+  g.fillRect(0, 10, w, 20);
+  g.clearRect(7, 15, 3, 3);
+  g.fillStyle = '#2a6';
+  g.fillRect(0, 30, w, h - 30);
+  g.fillStyle = '#fe2';
+  g.fillRect(3, 34, w - 6, 5);
+  g.clearRect(w - 2, h - 1, 1, 1);
+  return cv;
+}
+
+test('cut tiles keep their blended and opaque rows and draw back to the same picture', () => {
+  Object.assign(view, { W: 64, H: 60 });
+  const full = picture(160, 50);
+  const t = cutTiles(full);
+  assert.deepEqual(
+    t.parts.map((p) => [p.top, p.mid, p.cv?.height ?? 0, p.opq?.height ?? 0]),
+    [
+      [10, 30, 20, 20],
+      [10, 30, 20, 20],
+      [10, 50, 40, 0], // its last row has a clear pixel, so nothing below the band is opaque
+    ],
+  );
+  for (const [x, y] of [
+    [0, 0],
+    [-13, 5],
+    [-110, 20],
+  ]) {
+    const a = createCanvas(64, 60).getContext('2d');
+    const b = createCanvas(64, 60).getContext('2d');
+    for (const g of [a, b]) {
+      g.fillStyle = '#124';
+      g.fillRect(0, 0, 64, 60);
+    }
+    a.drawImage(full, x, y);
+    blitTiles(b, t, x, y);
+    assert.deepEqual(b.getImageData(0, 0, 64, 60).data, a.getImageData(0, 0, 64, 60).data);
+  }
+  // Over the first two tiles the picture is opaque from its row 30 down; the third has none.
+  assert.equal(opaqueFrom(t, 0, 5), 35);
+  assert.equal(opaqueFrom(t, -110, 5), 60);
+  assert.equal(opaqueFrom(t, 3, 5), 60, 'a strip not covering the left edge');
+});
+
+test('a canvas handed back is handed out again blank and reset, and only at its size', () => {
+  const a = reusable(30, 20);
+  const g = a.getContext('2d');
+  g.setTransform(2, 0, 0, 2, 5, 5);
+  g.globalAlpha = 0.3;
+  g.fillStyle = '#f00';
+  g.fillRect(0, 0, 30, 20);
+  recycle(a);
+  assert.notEqual(reusable(31, 20), a, 'another size is a new canvas');
+  const b = reusable(30, 20);
+  assert.equal(b, a);
+  const h = b.getContext('2d');
+  assert.equal(h.globalAlpha, 1);
+  assert.deepEqual([...h.getImageData(0, 0, 30, 20).data].filter((v) => v !== 0), []);
+  h.fillStyle = '#0f0';
+  h.fillRect(0, 0, 1, 1);
+  assert.deepEqual([...h.getImageData(0, 0, 1, 1).data], [0, 255, 0, 255], 'no transform left');
+  assert.notEqual(reusable(30, 20), a, 'handed out once per hand-back');
+});
