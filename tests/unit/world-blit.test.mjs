@@ -105,7 +105,10 @@ test('a canvas handed back is handed out again blank and reset, and only at its 
   assert.equal(b, a);
   const h = b.getContext('2d');
   assert.equal(h.globalAlpha, 1);
-  assert.deepEqual([...h.getImageData(0, 0, 30, 20).data].filter((v) => v !== 0), []);
+  assert.deepEqual(
+    [...h.getImageData(0, 0, 30, 20).data].filter((v) => v !== 0),
+    [],
+  );
   h.fillStyle = '#0f0';
   h.fillRect(0, 0, 1, 1);
   assert.deepEqual([...h.getImageData(0, 0, 1, 1).data], [0, 255, 0, 255], 'no transform left');
