@@ -2,8 +2,10 @@
 // The level frame's drawing cost: renderLevel per frame on each of the five levels at 1920x1080
 // in headless Chromium (software raster), with the camera sweeping across the level so tile
 // pictures and backdrop layers are made and reused as in play. Each timed frame ends with a
-// one-pixel read so the canvas's queued drawing is rasterized inside the measurement.
-//   node tools/bench-draw.mjs [--origin http://127.0.0.1:47613] [--frames 240]
+// one-pixel read so the canvas's queued drawing is rasterized inside the measurement. Each level
+// is loaded and swept `--rounds` times and the frames pooled: on a shared machine one sweep's
+// 95th percentile moves by a millisecond or more from run to run.
+//   node tools/bench-draw.mjs [--origin http://127.0.0.1:47613] [--frames 240] [--rounds 3]
 // Without --origin it starts the built launcher (build/bin/zaltov) for the run.
 import { ORIGIN, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
 
@@ -13,6 +15,7 @@ const arg = (k, d) => {
 };
 const origin = arg('--origin', null);
 const FRAMES = Number(arg('--frames', 240));
+const ROUNDS = Number(arg('--rounds', 3));
 const SETTLE_MS = 4000; // long enough for the level's big pictures to decode
 
 // In the page: replace the level scene's draw with a timed one that also scrolls the camera.
@@ -51,17 +54,23 @@ async function main() {
       timeout: 30000,
     });
     const view = await b.page.evaluate(() => window.ZT.view);
-    console.log(`canvas ${view.W}x${view.H}, scale ${view.SC}, ${FRAMES} frames per level`);
+    console.log(
+      `canvas ${view.W}x${view.H}, scale ${view.SC}, ${ROUNDS} x ${FRAMES} frames per level`,
+    );
     console.log('level  key   median ms   p95 ms   max ms');
     const levels = await b.page.evaluate(() => window.ZT.LEVEL_INFO.length);
     for (let i = 0; i < levels; i++) {
-      await b.page.evaluate((idx) => {
-        window.ZT.loadLevel(idx);
-        window.ZT.go('level');
-      }, i);
-      await b.page.waitForTimeout(SETTLE_MS);
-      const info = await b.page.evaluate(() => [window.ZT.LV.name, window.ZT.LV.key]);
-      const ms = await b.page.evaluate(timeLevel, FRAMES);
+      const ms = [];
+      let info = null;
+      for (let r = 0; r < ROUNDS; r++) {
+        await b.page.evaluate((idx) => {
+          window.ZT.loadLevel(idx);
+          window.ZT.go('level');
+        }, i);
+        await b.page.waitForTimeout(SETTLE_MS);
+        info = await b.page.evaluate(() => [window.ZT.LV.name, window.ZT.LV.key]);
+        ms.push(...(await b.page.evaluate(timeLevel, FRAMES)));
+      }
       ms.sort((a, c) => a - c);
       const q = (p) => ms[Math.min(ms.length - 1, Math.floor(p * ms.length))];
       console.log(

@@ -260,6 +260,8 @@ function photoRow(c, photo, camX, gl, k) {
   c.rect(0, top, W, rows);
   c.clip();
   const pass = (dark, alpha) => {
+    // Both copies are made together, so scrolling on never stops a frame to make the other.
+    photoCopy(photo, wPx, hPx, true, dark);
     c.globalAlpha = alpha;
     for (let x = x0, i = 0; x < W; x += wPx, i++)
       if (x + wPx > 0) c.drawImage(photoCopy(photo, wPx, hPx, i % 2 === 1, dark), x, top);

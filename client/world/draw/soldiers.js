@@ -63,7 +63,8 @@ function codeSoldier(c, e, face, blue) {
 
 function roundShield(c, x, y, r) {
   if (imgReady(IMG.shieldImg)) {
-    c.drawImage(IMG.shieldImg, x - r, y - r, 2 * r, 2 * r);
+    // The picture is square; as a sprite it is copied from a copy made once at its size.
+    sprite(IMG.shieldImg, x, y + r, 2 * r, 1, {}, c);
     return;
   }
   c.fillStyle = '#8a5a10';
