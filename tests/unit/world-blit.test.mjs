@@ -10,6 +10,7 @@ import {
   blitTiles,
   clearRowsTop,
   cutTiles,
+  gradientFill,
   opaqueFrom,
   opaqueRowsBottom,
   recycle,
@@ -113,4 +114,16 @@ test('a canvas handed back is handed out again blank and reset, and only at its 
   h.fillRect(0, 0, 1, 1);
   assert.deepEqual([...h.getImageData(0, 0, 1, 1).data], [0, 255, 0, 255], 'no transform left');
   assert.notEqual(reusable(30, 20), a, 'handed out once per hand-back');
+});
+
+test('the sky gradient of each new step is painted into the canvas of the last', () => {
+  Object.assign(view, { W: 64, H: 60 });
+  const px = (cv, y) => [...cv.getContext('2d').getImageData(5, y, 1, 1).data];
+  const a = gradientFill('sky.1', ['#000000', '#000000', '#ff0000'], [0, 0.5, 1], 60, 50);
+  assert.equal(gradientFill('sky.1', ['#000000', '#000000', '#ff0000'], [0, 0.5, 1], 60, 52), a);
+  assert.deepEqual(px(a, 55), [255, 0, 0, 255], 'the last colour holds below the span');
+  const b = gradientFill('sky.2', ['#0000ff', '#0000ff', '#00ff00'], [0, 0.5, 1], 60, 50);
+  assert.equal(b, a, 'the same canvas, repainted');
+  assert.deepEqual(px(b, 0), [0, 0, 255, 255]);
+  assert.deepEqual(px(b, 59), [0, 255, 0, 255]);
 });

@@ -250,6 +250,7 @@ export function tiledRow(c, a, b, ox, y) {
 }
 
 const FILLS = new Map();
+const FILL_SPAN_STEP = 8;
 let fillStrip = null;
 
 /**
@@ -257,18 +258,17 @@ let fillStrip = null;
  * running over spanPx rows (the canvas may hold only its top part), made once per key and
  * copied 1:1: stretching a thin strip over the screen each frame costs ~0.5 ms. The gradient is
  * painted into a one-pixel column and widened, several times cheaper than filling the screen
- * with it. Only the few most recent keys are kept; the oldest canvas is reused for the next.
+ * with it. A level shows one gradient at a time, so only the newest is kept and the next one is
+ * painted into its canvas (a new screen-sized canvas costs tens of ms); spans within a few
+ * pixels share a picture, so a camera gliding up and down repaints it only now and then.
  */
 export function gradientFill(key, colors, stops, hPx, spanPx = hPx) {
   const H = Math.max(1, Math.ceil(hPx));
-  const k = `${key}.${view.W}.${H}`;
+  const k = `${key}.${view.W}.${H}.${Math.round(spanPx / FILL_SPAN_STEP)}`;
   let cv = FILLS.get(k);
   if (cv) return cv;
-  if (FILLS.size >= 4) {
-    const old = FILLS.keys().next().value;
-    recycle(FILLS.get(old));
-    FILLS.delete(old);
-  }
+  for (const old of FILLS.values()) recycle(old);
+  FILLS.clear();
   if (!fillStrip || fillStrip.height !== H) fillStrip = surface(1, H);
   const s = fillStrip.getContext('2d');
   s.clearRect(0, 0, 1, H);

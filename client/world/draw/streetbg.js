@@ -100,8 +100,9 @@ export function drawStreet(c, rec, L, camX, camY) {
   if (skyH > 0) {
     const hPx = Math.max(1, Math.round(Math.min(gl, VH) * SC));
     const full = Math.max(1, Math.round(gl * SC));
-    // Painted down to the screen's bottom at most, the gradient running to the ground line, and
-    // copied only down to where the strip's opaque rows cover the whole width.
+    // The gradient runs to the ground line; its canvas is always a screen high (a canvas of each
+    // height the camera passes through would be a new canvas nearly every frame), copied only
+    // down to the ground line or to where the strip's opaque rows cover the whole width.
     const rows = Math.min(hPx, opaqueFrom(pic, xPx, yPx));
     if (rows > 0) {
       c.save();
@@ -109,7 +110,7 @@ export function drawStreet(c, rec, L, camX, camY) {
       c.beginPath();
       c.rect(0, 0, view.W, rows);
       c.clip();
-      c.drawImage(gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], hPx, full), 0, 0);
+      c.drawImage(gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], view.H, full), 0, 0);
       c.restore();
     }
   }
