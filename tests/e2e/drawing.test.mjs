@@ -170,7 +170,12 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
       ZT.P.x = sx * 16;
       ZT.cam.x = Math.max(0, ZT.P.x - 0.42 * ZT.view.VW);
     }, sx);
-    await b.page.waitForTimeout(1500);
+    // A loaded machine draws few frames a second: wait for the panel rather than a fixed time.
+    for (let t = 0; t < 40; t++) {
+      await b.page.waitForTimeout(250);
+      const [c] = await colours(b.page, [[spot[0][0], 49]]);
+      if (t >= 5 && dist(c, hex('#10164a')) < 90) break;
+    }
     const near = await b.page.evaluate(() => {
       const s = ZT.ENTS.find((e) => e.kind === 'sign');
       return Math.abs(s.x - ZT.P.x) < 24;
