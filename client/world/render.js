@@ -6,7 +6,14 @@ import { txt } from '../shell/text.js';
 import { drawAtmosphere } from '../shell/atmosphere.js';
 import { game, cam, ENTS, FX, POPS, world } from './state.js';
 import { pipeBusy } from './pipes.js';
-import { drawTiles, drawPipes, drawEntity, drawParticle, drawPlayer } from './sketch.js';
+import {
+  coveredFrom,
+  drawTiles,
+  drawPipes,
+  drawEntity,
+  drawParticle,
+  drawPlayer,
+} from './sketch.js';
 import * as slots from './render-slots.js';
 
 const DRAW_MARGIN = 64; // entities this close to the view are drawn
@@ -49,9 +56,19 @@ export function renderLevel(c = getCtx()) {
   if (!c || !L || !P) return;
   const clock = shell.tNow;
   const trip = pipeBusy();
-  slots.drawBackdrop(c);
-
   const eye = eyeOf();
+  // The backdrop is left out under the rows of opaque tiles that span the view at its bottom
+  // (the ground, mostly): a screen-sized layer costs the same per pixel whether seen or not.
+  const covered = coveredFrom(L, eye, view.VW, view.VH, clock);
+  if (covered < eye.y + view.VH) {
+    c.save();
+    c.beginPath();
+    c.rect(0, 0, view.VW, Math.round((covered - eye.y) * view.SC) / view.SC);
+    c.clip();
+    slots.drawBackdrop(c);
+    c.restore();
+  } else slots.drawBackdrop(c);
+
   c.save();
   c.translate(-eye.x, -eye.y);
   drawTiles(c, L, eye, view.VW, view.VH, clock);

@@ -191,14 +191,22 @@ function bolt(c, b) {
   const pts = b.pts || b.points || [];
   if (pts.length < 2) return;
   c.save();
-  c.strokeStyle = `rgba(245,240,255,${a})`;
-  c.lineWidth = 1.6;
-  c.shadowColor = 'rgba(180,160,255,.9)';
-  c.shadowBlur = 6;
+  c.lineJoin = 'round';
+  c.lineCap = 'round';
   c.beginPath();
   pts.forEach((p, i) =>
     i ? c.lineTo(p.x ?? p[0], p.y ?? p[1]) : c.moveTo(p.x ?? p[0], p.y ?? p[1]),
   );
+  // Its glow is a wide faint stroke under the core: a shadow blur over the bolt's box costs a
+  // software canvas several ms a frame for as long as the bolt lasts.
+  c.strokeStyle = `rgba(180,160,255,${0.3 * a})`;
+  c.lineWidth = 5;
+  c.stroke();
+  c.strokeStyle = `rgba(200,185,255,${0.45 * a})`;
+  c.lineWidth = 3;
+  c.stroke();
+  c.strokeStyle = `rgba(245,240,255,${a})`;
+  c.lineWidth = 1.6;
   c.stroke();
   c.restore();
 }

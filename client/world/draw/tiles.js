@@ -135,6 +135,54 @@ function warmCells(L, atlas) {
   idle(step);
 }
 
+// Whether every pixel of a cell picture is opaque, read once per picture.
+const OPAQUE = new WeakMap();
+
+function opaquePicture(cv) {
+  let all = OPAQUE.get(cv);
+  if (all === undefined) {
+    const d = cv.getContext('2d').getImageData(0, 0, cv.width, cv.height).data;
+    all = true;
+    for (let i = 3; i < d.length && all; i += 4) all = d[i] === 255;
+    OPAQUE.set(cv, all);
+  }
+  return all;
+}
+
+// The picture a cell is drawn with when it is a plain still square (no coin, snack, turn box,
+// hidden box or bump), else null.
+function plainPicture(L, raw, tx, ty, clock) {
+  if (SKIP.has(raw) || raw === 'o' || raw === 'l' || raw === 'F') return null;
+  if (BUMPS.length && bumpLift(tx, ty) !== 0) return null;
+  const still = AS_BOX.has(raw);
+  const code = still ? '?' : raw === 'M' ? 'B' : raw;
+  return picture(L, code, tx, ty, clock, still).cv;
+}
+
+/**
+ * The world y from which the rows in view down to the view's bottom are covered edge to edge by
+ * opaque cell pictures (Infinity when the lowest row in view is not): nothing drawn there before
+ * the tiles can be seen. Only while the pictures of this level and scale are in use.
+ */
+export function coveredFrom(L, eye, vw, vh, clock) {
+  if (state.L !== L || state.SC !== view.SC || state.atlas !== atlasReady()) return Infinity;
+  const c0 = Math.max(0, Math.floor(eye.x / TS));
+  const c1 = Math.min(L.w - 1, Math.floor((eye.x + vw) / TS));
+  const r0 = Math.max(0, Math.floor(eye.y / TS));
+  const r1 = Math.min(L.h - 1, Math.floor((eye.y + vh) / TS));
+  if ((r1 + 1) * TS < eye.y + vh || eye.x < 0 || (c1 + 1) * TS < eye.x + vw) return Infinity;
+  let top = Infinity;
+  for (let ty = r1; ty >= r0; ty--) {
+    const row = L.g[ty];
+    for (let tx = c0; tx <= c1; tx++) {
+      const cv = plainPicture(L, row[tx], tx, ty, clock);
+      if (!cv || !opaquePicture(cv)) return top;
+    }
+    top = ty * TS;
+  }
+  return top;
+}
+
 /** The tiles in view, in world space (the caller has translated by the rounded camera). */
 export function drawTiles(c, L, eye, vw, vh, clock) {
   const atlas = atlasReady();
