@@ -3,26 +3,16 @@
 // stomp, a brick broken by a big head, a power-up coming out of its box and taken, and MEGA
 // smashing its way through bricks, boxes and a pipe. Each state is photographed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openGame, shot } from './harness.mjs';
+import { test } from 'node:test';
+import { openGameForFile, shot } from './harness.mjs';
 
 // Quillan Street: flat ground from column 0 to 39, bricks and boxes on row 8 at columns 19-24,
 // a sideways pipe at columns 35-38.
 const LEVEL = 3;
 
-let session;
-let b;
-let errors;
+const game = openGameForFile();
 
-before(async () => {
-  session = await openGame();
-  ({ b, errors } = session);
-});
-after(async () => {
-  await session?.close();
-});
-
-const page = () => b.page;
+const page = () => game.page;
 const step = (n) => page().evaluate((k) => ZT.step(k), n);
 const state = (fn, arg) => page().evaluate(fn, arg);
 
@@ -193,5 +183,5 @@ test('MEGA smashes bricks, boxes and a whole pipe as it walks', async () => {
     return cells.join('');
   });
   assert.equal(pipe, '.'.repeat(12));
-  assert.deepEqual(errors, []);
+  assert.deepEqual(game.errors, []);
 });

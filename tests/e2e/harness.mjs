@@ -1,6 +1,7 @@
 /* global ZT */
 // Shared e2e plumbing: the real launcher on its fixed port, and headless Chromium driven by
 // playwright-core with a fresh profile per test file.
+import { after, before } from 'node:test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -206,6 +207,40 @@ export async function openGame({ width = 1280, height = 720 } = {}) {
     },
   };
 }
+
+/**
+ * The game opened once for all the tests of a file: before the first, closed after the last. The
+ * record returned gains openGame's fields (b, page, errors) once the page is up.
+ */
+export function openGameForFile(opts) {
+  const game = {};
+  before(async () => Object.assign(game, await openGame(opts)));
+  after(async () => game.close?.());
+  return game;
+}
+
+// navigator.getGamepads returns window.__pads; a test plugs pads in with window.__plugPad(id),
+// which announces each and returns its index. For addInitScript.
+export const PAD_STUB = () => {
+  window.__pads = [];
+  Object.defineProperty(navigator, 'getGamepads', { value: () => window.__pads });
+  window.__plugPad = (id) => {
+    const gp = {
+      id,
+      index: window.__pads.length,
+      connected: true,
+      mapping: 'standard',
+      timestamp: 0,
+      axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    window.__pads.push(gp);
+    const ev = new Event('gamepadconnected');
+    Object.defineProperty(ev, 'gamepad', { value: gp });
+    window.dispatchEvent(ev);
+    return gp.index;
+  };
+};
 
 // Steps by hand until the condition (a function body over ZT) holds or the scene leaves the
 // level; returns the steps taken.

@@ -3,7 +3,7 @@
 // the on-screen pad on a touch device, each driving ZTInput.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, PAD_STUB, openBrowser, shot, startLauncher } from './harness.mjs';
 
 let launcher;
 before(async () => {
@@ -68,28 +68,6 @@ test('keyboard keys drive ZTInput by physical key', async () => {
     await b.close();
   }
 });
-
-// navigator.getGamepads returns window.__pads; a test pushes a pad and announces it.
-const PAD_STUB = () => {
-  window.__pads = [];
-  Object.defineProperty(navigator, 'getGamepads', { value: () => window.__pads });
-  window.__plugPad = (id) => {
-    const gp = {
-      id,
-      index: window.__pads.length,
-      connected: true,
-      mapping: 'standard',
-      timestamp: 0,
-      axes: [0, 0, 0, 0],
-      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
-    };
-    window.__pads.push(gp);
-    const ev = new Event('gamepadconnected');
-    Object.defineProperty(ev, 'gamepad', { value: gp });
-    window.dispatchEvent(ev);
-    return gp.index;
-  };
-};
 
 test('a controller connects, hides the automatic touch pad, and drives ZTInput', async () => {
   const b = await openBrowser({ width: 844, height: 390, hasTouch: true, isMobile: true });

@@ -2,20 +2,10 @@
 // Each of the five levels loads in the real page, runs for a few seconds of fixed steps without an
 // error, and shows its tiles on the canvas.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openGame, shot } from './harness.mjs';
+import { test } from 'node:test';
+import { openGameForFile, shot } from './harness.mjs';
 
-let session;
-let b;
-let errors;
-
-before(async () => {
-  session = await openGame();
-  ({ b, errors } = session);
-});
-after(async () => {
-  await session?.close();
-});
+const game = openGameForFile();
 
 // The colours on the canvas at world points, placed by the camera and the page's scale.
 function colours(page, points) {
@@ -46,7 +36,7 @@ const LEVELS = [
 
 for (const [i, [name, key, w]] of LEVELS.entries()) {
   test(`level ${name} loads, runs and shows its tiles`, async () => {
-    const loaded = await b.page.evaluate((idx) => {
+    const loaded = await game.page.evaluate((idx) => {
       ZT.loadLevel(idx);
       ZT.go('level');
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
@@ -60,8 +50,8 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     }, i);
     assert.deepEqual([loaded.name, loaded.key, loaded.w], [name, key, w]);
     // Three seconds of play: the level timer drops one unit every 0.4 s.
-    await b.page.waitForTimeout(3000);
-    const state = await b.page.evaluate(() => {
+    await game.page.waitForTimeout(3000);
+    const state = await game.page.evaluate(() => {
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
       return { scene: ZT.scene, time: ZT.game.time, t: lift ? lift.t : null };
     });
@@ -71,23 +61,23 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     // The screen follows the grid: a ground cell of column 10 turned into a ? box (gold in every
     // theme) changes what is drawn there, and turning it back restores it.
     const cell = [[168, 200]];
-    const [ground] = await colours(b.page, cell);
-    await b.page.evaluate(() => ZT.setTile(10, 12, '?'));
-    await b.page.waitForTimeout(150);
-    const [box] = await colours(b.page, cell);
-    await b.page.evaluate((c) => ZT.setTile(10, 12, c), loaded.ground);
-    await b.page.waitForTimeout(150);
-    const [back] = await colours(b.page, cell);
+    const [ground] = await colours(game.page, cell);
+    await game.page.evaluate(() => ZT.setTile(10, 12, '?'));
+    await game.page.waitForTimeout(150);
+    const [box] = await colours(game.page, cell);
+    await game.page.evaluate((c) => ZT.setTile(10, 12, c), loaded.ground);
+    await game.page.waitForTimeout(150);
+    const [back] = await colours(game.page, cell);
     const dist = (a, c) => a.reduce((s, v, k) => s + Math.abs(v - c[k]), 0);
     assert.ok(dist(ground, box) > 60, `ground ${ground} against a box ${box}`);
     assert.ok(dist(ground, back) < 20, `ground ${ground} restored as ${back}`);
-    await shot(b.page, `level-${name}`);
+    await shot(game.page, `level-${name}`);
     // Further on, where the level shows more of its kinds of tiles.
-    await b.page.evaluate((x) => {
+    await game.page.evaluate((x) => {
       ZT.P.x = x;
     }, MID[i] * 16);
-    await b.page.waitForTimeout(1500);
-    await shot(b.page, `level-${name}-mid`);
-    assert.deepEqual(errors, []);
+    await game.page.waitForTimeout(1500);
+    await shot(game.page, `level-${name}-mid`);
+    assert.deepEqual(game.errors, []);
   });
 }

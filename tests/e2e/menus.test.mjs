@@ -4,7 +4,7 @@
 // over, the Family Play cards and totals, and the ending. Screenshots go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, PAD_STUB, openBrowser, shot, startLauncher } from './harness.mjs';
 
 let launcher;
 before(async () => {
@@ -217,24 +217,6 @@ test('settings: reset takes two activations and leaving disarms it', async () =>
     await b.close();
   }
 });
-
-// navigator.getGamepads returns window.__pads; one standard pad is plugged in.
-const PAD_STUB = () => {
-  window.__pads = [];
-  Object.defineProperty(navigator, 'getGamepads', { value: () => window.__pads });
-  window.__plugPad = (id) => {
-    const gp = {
-      id,
-      index: 0,
-      connected: true,
-      mapping: 'standard',
-      timestamp: 0,
-      axes: [0, 0, 0, 0],
-      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
-    };
-    window.__pads.push(gp);
-  };
-};
 
 test('controller setup: a row waits for the next controller button and maps it', async () => {
   const b = await open({ init: PAD_STUB });

@@ -4,8 +4,8 @@
 // the level is stepped by hand between key events, so the same inputs replayed in node through
 // the same modules must give the same player, step for step, to the last bit.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openGame, shot } from './harness.mjs';
+import { test } from 'node:test';
+import { openGameForFile, shot } from './harness.mjs';
 import { LEVELS } from '../../client/world/levels/index.js';
 import { CHARS } from '../../client/shell/characters.js';
 import { view } from '../../client/shell/screen.js';
@@ -79,20 +79,10 @@ function nodeTrace(VW, VH) {
   });
 }
 
-let session;
-let b;
-let errors;
-
-before(async () => {
-  session = await openGame();
-  ({ b, errors } = session);
-});
-after(async () => {
-  await session?.close();
-});
+const browserGame = openGameForFile();
 
 test('a keyboard run through 1-1 ends exactly where the same inputs end in node', async () => {
-  const page = b.page;
+  const page = browserGame.page;
   const screen = await page.evaluate((seed) => {
     ZT.hold(true, seed);
     ZT.loadLevel(0);
@@ -162,5 +152,5 @@ test('a keyboard run through 1-1 ends exactly where the same inputs end in node'
     return ZT.scene;
   });
   assert.equal(still, 'level');
-  assert.deepEqual(errors, []);
+  assert.deepEqual(browserGame.errors, []);
 });
