@@ -69,11 +69,18 @@ function painted(c, str, font, align, col, lw, k) {
   return e;
 }
 
+// The context's transform when it is a plain scale and move (what painted copies are made for),
+// else null.
+function plainScale(c) {
+  const m = c.getTransform?.();
+  return m && m.b === 0 && m.c === 0 && m.a === m.d && m.a > 0 ? m : null;
+}
+
 // Copies the painted string at whole pixels when the transform is a plain scale and move and
 // the font has arrived (else the fallback face would be kept); false when it cannot.
 function fromCache(c, str, x, y, font, align, col, lw) {
-  const m = c.getTransform?.();
-  if (!m || m.b !== 0 || m.c !== 0 || m.a !== m.d || !(m.a > 0)) return false;
+  const m = plainScale(c);
+  if (!m) return false;
   const fonts = globalThis.document?.fonts;
   if (!fonts || !fonts.check(font, str)) return false;
   const e = painted(c, str, font, align, col, lw, m.a);
@@ -128,8 +135,8 @@ function paintPanel(c, x, y, w, h, r) {
 export function panel(x, y, w, h, r = 8) {
   const c = getCtx();
   if (!c) return;
-  const m = c.getTransform?.();
-  if (!m || m.b !== 0 || m.c !== 0 || m.a !== m.d || !(m.a > 0)) {
+  const m = plainScale(c);
+  if (!m) {
     paintPanel(c, x, y, w, h, r);
     return;
   }

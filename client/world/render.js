@@ -7,6 +7,7 @@ import { drawAtmosphere } from '../shell/atmosphere.js';
 import { game, cam, ENTS, FX, POPS, world } from './state.js';
 import { pipeBusy } from './pipes.js';
 import {
+  clipped,
   coveredFrom,
   drawTiles,
   drawPipes,
@@ -61,12 +62,8 @@ export function renderLevel(c = getCtx()) {
   // (the ground, mostly): a screen-sized layer costs the same per pixel whether seen or not.
   const covered = coveredFrom(L, eye, view.VW, view.VH, clock);
   if (covered < eye.y + view.VH) {
-    c.save();
-    c.beginPath();
-    c.rect(0, 0, view.VW, Math.round((covered - eye.y) * view.SC) / view.SC);
-    c.clip();
-    slots.drawBackdrop(c);
-    c.restore();
+    const h = Math.round((covered - eye.y) * view.SC) / view.SC;
+    clipped(c, 0, 0, view.VW, h, () => slots.drawBackdrop(c));
   } else slots.drawBackdrop(c);
 
   c.save();

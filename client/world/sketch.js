@@ -4,6 +4,7 @@ import { TS } from '../shell/screen.js';
 
 export { themeOf } from './draw/themes.js';
 export { coveredFrom, drawTiles } from './draw/tiles.js';
+export { clipped } from './draw/blit.js';
 export { drawEntity } from './draw/ents.js';
 export { drawParticle } from './draw/fx.js';
 export { drawPlayer } from './draw/player.js';

@@ -17,42 +17,58 @@ export const surface = makeCanvas;
 // Canvases handed back by caches that turn over (the sky's steps, the sun's glow, the clouds'
 // dawn and dusk mixes). A software-rendered page pays tens of ms for the first copy from a new
 // screen-sized canvas but only a few ms to repaint one it already has, so these are reused.
-const POOL = new Map();
-const POOL_PER_SIZE = 4;
-const poolKey = (w, h, opaque) => `${w}x${h}${opaque ? 'o' : ''}`;
+const POOL = [];
+const POOL_MAX = 12;
 
 /**
- * A blank canvas of w x h pixels, from the pool when one of that size (and opacity) was handed
- * back, else new. Its context is reset: no transform, full alpha, plain compositing, cleared.
+ * A blank canvas of w x h pixels, or up to `slack` pixels bigger each way, from the pool when
+ * one was handed back, else new (exactly w x h). Its context is reset: no transform, full alpha,
+ * plain compositing, cleared. An opaque canvas is only ever handed out as opaque again.
  */
-export function reusable(w, h, opaque = false) {
+export function reusable(w, h, opaque = false, slack = 0) {
   const W = Math.max(1, Math.ceil(w));
   const H = Math.max(1, Math.ceil(h));
-  const key = poolKey(W, H, opaque);
-  const cv = POOL.get(key)?.pop() || surface(W, H);
-  cv.zPool = key;
+  const fits = (cv) =>
+    !!cv.zOpaque === opaque &&
+    cv.width >= W &&
+    cv.width <= W + slack &&
+    cv.height >= H &&
+    cv.height <= H + slack;
+  const i = POOL.findIndex(fits);
+  const cv = i >= 0 ? POOL.splice(i, 1)[0] : surface(W, H);
+  cv.zPooled = true;
+  cv.zOpaque = opaque;
   const g = cv.getContext('2d', opaque ? { alpha: false } : undefined);
   g.setTransform(1, 0, 0, 1, 0, 0);
   g.globalAlpha = 1;
   g.globalCompositeOperation = 'source-over';
   g.imageSmoothingEnabled = true;
-  g.clearRect(0, 0, W, H);
+  g.clearRect(0, 0, cv.width, cv.height);
   return cv;
 }
 
-/** Hands a canvas from `reusable` back; the caller must not draw from it again. */
+/** Hands a canvas from `reusable` back (the oldest is let go); it must not be drawn from again. */
 export function recycle(cv) {
-  if (!cv?.zPool) return;
-  let list = POOL.get(cv.zPool);
-  if (!list) POOL.set(cv.zPool, (list = []));
-  if (list.length < POOL_PER_SIZE && !list.includes(cv)) list.push(cv);
+  if (!cv?.zPooled || POOL.includes(cv)) return;
+  POOL.push(cv);
+  if (POOL.length > POOL_MAX) POOL.shift();
+}
+
+/** Draws fn's drawing only inside the rectangle (in the current transform's units). */
+export function clipped(c, x, y, w, h, fn) {
+  c.save();
+  c.beginPath();
+  c.rect(x, y, w, h);
+  c.clip();
+  fn();
+  c.restore();
 }
 
 export function clearScaled() {
   SCALED.clear();
   TILED.clear();
   SPRITES.clear();
-  POOL.clear();
+  POOL.length = 0;
 }
 
 /** A small picture scaled to wPx x hPx (mirrored when asked) for copying 1:1; oldest dropped. */

@@ -6,7 +6,7 @@
 import { view, TS } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
 import { ENTS, game, world } from '../state.js';
-import { surface, blit, gradientStrip } from './blit.js';
+import { surface, blit, clipped, gradientStrip } from './blit.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
 import { LAYER_W, layerScale } from './layers.js';
@@ -262,11 +262,6 @@ function photoRow(c, photo, camX, gl, k) {
   const period = 2 * wPx;
   const o = Math.round(-camX * 0.1 * SC);
   const x0 = (((o % period) + period) % period) - period;
-  // The rows are cut by a clip: a copy of part of a picture is far slower than a clipped copy.
-  c.save();
-  c.beginPath();
-  c.rect(0, top, W, rows);
-  c.clip();
   const pass = (dark, alpha) => {
     // Both copies are made together, so scrolling on never stops a frame to make the other.
     photoCopy(photo, wPx, hPx, true, dark);
@@ -281,9 +276,11 @@ function photoRow(c, photo, camX, gl, k) {
     const mi = !CACHE.has(key(0)) ? 0 : !CACHE.has(key(1)) ? 1 : -1;
     if (mi >= 0) photoCopy(photo, wPx, hPx, mi === 1, false);
   }
-  if (k < 1) pass(false, 1);
-  if (k > 0) pass(true, k < 1 ? k : 1);
-  c.restore();
+  // The rows are cut by a clip: a copy of part of a picture is far slower than a clipped copy.
+  clipped(c, 0, top, W, rows, () => {
+    if (k < 1) pass(false, 1);
+    if (k > 0) pass(true, k < 1 ? k : 1);
+  });
   c.setTransform(m);
 }
 

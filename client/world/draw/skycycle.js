@@ -226,70 +226,51 @@ function stars(c, na, camX, clock) {
 // under the clouds and the half-strength one over them, each with its alpha painted in (added
 // light under globalAlpha costs more). Their size and colour step with `low`; a new step is
 // painted a band of rows per frame while the last one is still shown, so a rising or setting sun
-// never stalls a frame, and a canvas at most GLOW_SLACK px too big is reused rather than a new
-// one made (a new canvas of a million pixels costs ~20 ms).
+// never stalls a frame, and a pooled canvas at most GLOW_SLACK px too big is reused rather than
+// a new one made (a new canvas of a million pixels costs ~20 ms).
 const GLOW_STEPS = 24;
 const GLOW_BANDS = 3;
 const GLOW_SLACK = 64;
 const GLOWS = new Map();
 
-function glowState(a) {
-  let st = GLOWS.get(a);
-  if (!st) GLOWS.set(a, (st = { shown: null, next: null, spare: [] }));
-  return st;
-}
-
-function glowCanvas(st, px) {
-  const i = st.spare.findIndex((cv) => cv.width >= px && cv.width <= px + GLOW_SLACK);
-  const cv = i >= 0 ? st.spare.splice(i, 1)[0] : surface(px, px);
-  const g = cv.getContext('2d');
-  g.setTransform(1, 0, 0, 1, 0, 0);
-  g.clearRect(0, 0, cv.width, cv.height);
-  return cv;
-}
-
-function dropGlow(st, s) {
-  if (!s) return;
-  st.spare.push(s.cv);
-  if (st.spare.length > 3) st.spare.shift();
-}
-
-function startGlow(st, key, q, a) {
+function startGlow(key, q, a) {
   const rad = 7 + 2.5 * q;
   const R = rad * 6 + q * 30;
-  const cv = glowCanvas(st, Math.ceil(2 * R * view.SC));
-  const m = cv.width / 2;
-  const gr = cv.getContext('2d').createRadialGradient(m, m, 0, m, m, R * view.SC);
+  const px = Math.ceil(2 * R * view.SC);
+  const cv = reusable(px, px, false, GLOW_SLACK);
+  const [mx, my] = [cv.width / 2, cv.height / 2];
+  const gr = cv.getContext('2d').createRadialGradient(mx, my, 0, mx, my, R * view.SC);
   const inner = `${Math.round(220 - 90 * q)},${Math.round(150 - 90 * q)},${0.55 * a}`;
   gr.addColorStop(0, `rgba(255,${inner})`);
   gr.addColorStop(1, 'rgba(255,120,60,0)');
-  return { key, cv, gr, row: 0, R: m / view.SC };
+  return { key, cv, gr, row: 0, mx: mx / view.SC, my: my / view.SC };
 }
 
 /** The glow of strength a for `low`: the newest fully painted step (painting the wanted one). */
 function glowSprite(low, a) {
-  const st = glowState(a);
+  let st = GLOWS.get(a);
+  if (!st) GLOWS.set(a, (st = { shown: null, next: null }));
   const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
   const key = `${q}.${view.SC}`;
   if (st.shown?.key === key) {
-    dropGlow(st, st.next);
+    recycle(st.next?.cv);
     st.next = null;
     return st.shown;
   }
   if (st.next?.key !== key) {
-    dropGlow(st, st.next);
-    st.next = startGlow(st, key, q, a);
+    recycle(st.next?.cv);
+    st.next = startGlow(key, q, a);
   }
   const s = st.next;
-  const px = s.cv.width;
-  const rows = st.shown?.SC === view.SC ? Math.ceil(px / GLOW_BANDS) : px;
+  const { width, height } = s.cv;
+  const rows = st.shown?.SC === view.SC ? Math.ceil(height / GLOW_BANDS) : height;
   const g = s.cv.getContext('2d');
   g.fillStyle = s.gr;
-  g.fillRect(0, s.row, px, Math.min(rows, px - s.row));
+  g.fillRect(0, s.row, width, Math.min(rows, height - s.row));
   s.row += rows;
-  if (s.row >= px) {
+  if (s.row >= height) {
     s.SC = view.SC;
-    dropGlow(st, st.shown);
+    recycle(st.shown?.cv);
     st.shown = s;
     st.next = null;
   }
@@ -300,7 +281,7 @@ function sunGlow(c, x, y, low, a) {
   const s = glowSprite(low, a);
   c.save();
   c.globalCompositeOperation = 'lighter';
-  blit(c, s.cv, x - s.R, y - s.R);
+  blit(c, s.cv, x - s.mx, y - s.my);
   c.restore();
 }
 

@@ -7,7 +7,7 @@ import { game } from '../state.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { txt } from './helpers.js';
 import { rrect } from './paint.js';
-import { blitTiles, gradientFill, opaqueFrom, tiled } from './blit.js';
+import { blitTiles, clipped, gradientFill, opaqueFrom, tiled } from './blit.js';
 
 const GROUND_Y = 12 * TS;
 const EASE = 0.12;
@@ -97,6 +97,7 @@ export function drawStreet(c, rec, L, camX, camY) {
   const pic = tiled(im, Math.round(w * SC), Math.round(h * SC));
   const xPx = Math.round(m.a * x + m.e);
   const yPx = Math.round(m.d * y + m.f);
+  c.setTransform(1, 0, 0, 1, 0, 0);
   if (skyH > 0) {
     const hPx = Math.max(1, Math.round(Math.min(gl, VH) * SC));
     const full = Math.max(1, Math.round(gl * SC));
@@ -105,16 +106,10 @@ export function drawStreet(c, rec, L, camX, camY) {
     // down to the ground line or to where the strip's opaque rows cover the whole width.
     const rows = Math.min(hPx, opaqueFrom(pic, xPx, yPx));
     if (rows > 0) {
-      c.save();
-      c.setTransform(1, 0, 0, 1, 0, 0);
-      c.beginPath();
-      c.rect(0, 0, view.W, rows);
-      c.clip();
-      c.drawImage(gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], view.H, full), 0, 0);
-      c.restore();
+      const sky = gradientFill(`street.${rec.street}`, rec.sky, [0, 0.7, 1], view.H, full);
+      clipped(c, 0, 0, view.W, rows, () => c.drawImage(sky, 0, 0));
     }
   }
-  c.setTransform(1, 0, 0, 1, 0, 0);
   blitTiles(c, pic, xPx, yPx);
   c.setTransform(m);
   if (y + h < VH) {
