@@ -91,7 +91,9 @@ function fromCache(c, str, x, y, font, align, col, lw) {
 
 /**
  * Text at (x, y), middle baseline. opt: weight (700), outline (true, false or a width),
- * alpha (1).
+ * alpha (1), cache (true: a string is painted once into a canvas of its own and copied after;
+ * false where the drawing lands in a cached picture anyway, such as the HUD's top bar, so a
+ * string seen once, like each second of the clock, makes no canvas of its own).
  */
 export function txt(s, x, y, size, col = '#fff', align = 'center', opt = {}) {
   const c = getCtx();
@@ -103,7 +105,7 @@ export function txt(s, x, y, size, col = '#fff', align = 'center', opt = {}) {
     lw = typeof opt.outline === 'number' ? opt.outline : Math.max(1.5, 0.18 * size);
   c.save();
   if (opt.alpha !== undefined) c.globalAlpha *= opt.alpha;
-  if (!fromCache(c, str, x, y, font, align, col, lw)) {
+  if (opt.cache === false || !fromCache(c, str, x, y, font, align, col, lw)) {
     setUp(c, str, font, align);
     paint(c, str, x, y, col, lw);
   }

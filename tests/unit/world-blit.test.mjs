@@ -127,3 +127,56 @@ test('the sky gradient of each new step is painted into the canvas of the last',
   assert.deepEqual(px(b, 0), [0, 0, 255, 255]);
   assert.deepEqual(px(b, 59), [0, 255, 0, 255]);
 });
+
+test('a turned sprite copied from its turned copy lands where a fresh draw puts it', async () => {
+  const { sprite } = await import('../../client/world/draw/helpers.js');
+  // A picture whose top is blue and the rest red, so a wrong turn or flip shows.
+  const src = createCanvas(30, 60);
+  const s = src.getContext('2d');
+  s.fillStyle = '#f00';
+  s.fillRect(0, 0, 30, 60);
+  s.fillStyle = '#00f';
+  s.fillRect(0, 0, 12, 15);
+  // Where each colour sits: its weighted middle and its pixel count.
+  const look = (g) => {
+    const d = g.getImageData(0, 0, 160, 160).data;
+    const out = {};
+    for (const [ch, name] of [
+      [0, 'red'],
+      [2, 'blue'],
+    ]) {
+      let n = 0;
+      let sx = 0;
+      let sy = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        const w = d[i + ch] * d[i + 3];
+        if (!w) continue;
+        n += w;
+        sx += w * ((i / 4) % 160);
+        sy += w * Math.floor(i / 4 / 160);
+      }
+      out[name] = { x: sx / n, y: sy / n, n: n / 255 / 255 };
+    }
+    return out;
+  };
+  for (const [rot, face] of [
+    [0.08, 1],
+    [-0.2, -1],
+    [0.004, 1],
+    [0.3, -1],
+  ]) {
+    const draw = (fresh) => {
+      const g = createCanvas(160, 160).getContext('2d');
+      g.setTransform(2, 0, 0, 2, 10, 5);
+      sprite(src, 35, 70, 50, face, { rot, fresh }, g);
+      return look(g);
+    };
+    const copy = draw(false);
+    const fresh = draw(true);
+    for (const k of ['red', 'blue']) {
+      assert.ok(Math.abs(copy[k].x - fresh[k].x) < 1.2, `${k} x at rot ${rot}, face ${face}`);
+      assert.ok(Math.abs(copy[k].y - fresh[k].y) < 1.2, `${k} y at rot ${rot}, face ${face}`);
+      assert.ok(Math.abs(copy[k].n / fresh[k].n - 1) < 0.05, `${k} area at rot ${rot}`);
+    }
+  }
+});

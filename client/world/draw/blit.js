@@ -71,17 +71,25 @@ export function clearScaled() {
   POOL.length = 0;
 }
 
-/** A small picture scaled to wPx x hPx (mirrored when asked) for copying 1:1; oldest dropped. */
-export function spriteCopy(im, wPx, hPx, mirror) {
-  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}`;
+/**
+ * A small picture scaled to wPx x hPx (mirrored when asked) for copying 1:1; oldest dropped.
+ * Turned by `rot` radians about the middle of its bottom edge, it is drawn into a canvas with
+ * room around it, and `pivot` gives where that point lies in the canvas (canvas pixels).
+ */
+export function spriteCopy(im, wPx, hPx, mirror, rot = 0) {
+  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${rot}`;
   let cv = SPRITES.get(key);
   if (cv) return cv;
   if (SPRITES.size >= SPRITE_MAX) SPRITES.delete(SPRITES.keys().next().value);
-  cv = surface(wPx, hPx);
+  const pad = rot ? Math.ceil(Math.max(wPx, hPx) * Math.abs(Math.sin(rot))) + 2 : 0;
+  cv = surface(wPx + 2 * pad, hPx + 2 * pad);
+  cv.pivot = [pad + wPx / 2, pad + hPx];
   const g = cv.getContext('2d');
   g.imageSmoothingQuality = 'high';
-  if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
-  g.drawImage(im, 0, 0, wPx, hPx);
+  g.translate(cv.pivot[0], cv.pivot[1]);
+  if (rot) g.rotate(rot);
+  if (mirror) g.scale(-1, 1);
+  g.drawImage(im, -wPx / 2, -hPx, wPx, hPx);
   SPRITES.set(key, cv);
   return cv;
 }

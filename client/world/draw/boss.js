@@ -47,7 +47,8 @@ export function drawBoss(c, e, clock) {
   const flash = e.inv > 0 && Math.floor(e.inv * 15) % 2;
   const rot = 0.03 * Math.sin(clock * 1.3);
   let w = 0;
-  if (ready(im)) w = sprite(im, cx, bottom, h, face, { rot, alpha: 1 - 0.5 * gone }, c);
+  if (ready(im))
+    w = sprite(im, cx, bottom, h, face, { rot, alpha: 1 - 0.5 * gone, fresh: true }, c);
   else hooded(c, cx, bottom, h);
   // A spot on the picture, from its shares of width and height (the hooded shape: its middle).
   const at = ([fx, fy]) => [

@@ -12,7 +12,8 @@ const sizeOf = (im) => [im.naturalWidth || im.width, im.naturalHeight || im.heig
 
 /**
  * A picture standing on (cx, bottom), h high, width by aspect, mirrored when face < 0.
- * opt: rot (radians, about the feet), sx, sy (extra scales), alpha. Returns the drawn width.
+ * opt: rot (radians, about the feet), sx, sy (extra scales), alpha, fresh (drawn afresh, never
+ * from a copy). Returns the drawn width.
  */
 export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
   if (!c || !usable(im)) return 0;
@@ -29,25 +30,38 @@ export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
   return w;
 }
 
-// An upright, unfaded sprite under a plain scale is copied at whole pixels from a copy scaled
-// once to its on-screen size: a scaled, smoothed draw costs a software canvas several times more.
-// Turned, flipped upside down or faded sprites take the general path.
+// A sprite under a plain scale, unfaded, is copied at whole pixels from a copy scaled once to its
+// on-screen size: a scaled, smoothed draw costs a software canvas several times more. A turned
+// one (a wobble) is copied from a copy turned to the nearest ROT_STEP, which a wobble of a few
+// hundredths of a radian passes through in a frame or two. Upside-down or faded sprites, and
+// big pictures, take the general path, as do turned ones above TURNED_MAX pixels and those
+// asked to (opt.fresh: a figure that sways while its size changes every frame would leave a
+// copy per size and turn).
+const ROT_STEP = 0.01;
+const TURNED_MAX = 220 * 220;
+
 function copyScaled(c, im, cx, bottom, w, h, face, opt) {
   const sx = opt.sx ?? 1;
   const sy = opt.sy ?? 1;
-  if (opt.rot || (opt.alpha !== undefined && opt.alpha < 1) || !(sx > 0) || !(sy > 0)) return false;
+  if (opt.fresh || (opt.alpha !== undefined && opt.alpha < 1) || !(sx > 0) || !(sy > 0))
+    return false;
+  const rot = opt.rot ? Math.round(opt.rot / ROT_STEP) * ROT_STEP : 0;
+  if (Math.abs(rot) > 0.5) return false;
   if (typeof c.getTransform !== 'function') return false;
   const m = c.getTransform();
   if (m.b || m.c || !(m.a > 0) || !(m.d > 0)) return false;
-  const left = m.a * (cx - (w * sx) / 2) + m.e;
   const wPx = Math.round(m.a * w * sx);
   const hPx = Math.round(m.d * h * sy);
   if (wPx < 1 || hPx < 1) return true;
   // A big picture is left to the general path rather than kept as another big copy.
-  if (wPx * hPx > 512 * 512) return false;
-  const cv = spriteCopy(im, wPx, hPx, face < 0);
+  if (wPx * hPx > (rot ? TURNED_MAX : 512 * 512)) return false;
+  const cv = spriteCopy(im, wPx, hPx, face < 0, rot);
   c.setTransform(1, 0, 0, 1, 0, 0);
-  c.drawImage(cv, Math.round(left), Math.round(m.d * bottom + m.f) - hPx);
+  c.drawImage(
+    cv,
+    Math.round(m.a * cx + m.e - cv.pivot[0]),
+    Math.round(m.d * bottom + m.f - cv.pivot[1]),
+  );
   c.setTransform(m);
   return true;
 }

@@ -104,11 +104,14 @@ export function fitSize(c, s, size, w, min = NAME_MIN) {
   return 0;
 }
 
+// Painted into the bar's own cached strip, so the strings are drawn straight into it.
+const INTO_BAR = { cache: false };
+
 function paintTop(c) {
   const { VW } = view;
   box(c, SIDE, 66);
   portrait(c, SIDE + 11, TOP + 10, 9);
-  txt(`× ${game.lives}`, SIDE + 24, TOP + 10.5, 9, '#fff', 'left');
+  txt(`× ${game.lives}`, SIDE + 24, TOP + 10.5, 9, '#fff', 'left', INTO_BAR);
   const cx = SIDE + 66 + 4;
   box(c, cx, 54);
   if (imgReady(IMG.gelt)) c.drawImage(IMG.gelt, cx + 4, TOP + 3, 14, 14);
@@ -118,20 +121,21 @@ function paintTop(c) {
     c.arc(cx + 11, TOP + 10, 6, 0, Math.PI * 2);
     c.fill();
   }
-  txt(`× ${String(game.gelt).padStart(2, '0')}`, cx + 21, TOP + 10.5, 9, GOLD, 'left');
+  txt(`× ${String(game.gelt).padStart(2, '0')}`, cx + 21, TOP + 10.5, 9, GOLD, 'left', INTO_BAR);
   const sx = VW - SIDE - 112;
   box(c, sx, 112);
-  txt(String(game.score).padStart(7, '0'), sx + 6, TOP + 10.5, 9, '#fff', 'left');
+  txt(String(game.score).padStart(7, '0'), sx + 6, TOP + 10.5, 9, '#fff', 'left', INTO_BAR);
   const t = Math.max(0, Math.ceil(game.time));
   const tc = game.time < 60 ? '#ff8080' : '#fff';
   clockIcon(c, sx + 78, TOP + 10, tc);
-  txt(String(t), sx + 84, TOP + 10.5, 9, tc, 'left');
+  txt(String(t), sx + 84, TOP + 10.5, 9, tc, 'left', INTO_BAR);
   const name = world.LV?.name;
   const gap0 = cx + 54 + 4;
   const gap = sx - 4 - gap0;
   if (name && gap > 0) {
     const z = fitSize(c, name, 8, gap);
-    if (z) txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75 });
+    if (z)
+      txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75, cache: false });
   }
 }
 

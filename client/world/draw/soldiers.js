@@ -5,6 +5,7 @@ import { SPR } from '../../shell/sprites.js';
 import { shell } from '../../shell/scenes.js';
 import { who, world } from '../state.js';
 import { sprite } from './helpers.js';
+import { blit, surface } from './blit.js';
 
 const FPS = 6;
 const LABEL = '#c4161c';
@@ -25,10 +26,7 @@ function shadow(c, cx, y, w) {
   c.fill();
 }
 
-/** The red "NON SENSE" lettering, on one line or two, centred at (x, y). */
-export function nonsense(c, x, y, size, oneLine) {
-  const lines = oneLine ? ['NON SENSE'] : ['NON', 'SENSE'];
-  c.save();
+function paintNonsense(c, x, y, size, lines) {
   c.font = `900 ${size}px Rubik, sans-serif`;
   c.textAlign = 'center';
   c.textBaseline = 'middle';
@@ -41,6 +39,43 @@ export function nonsense(c, x, y, size, oneLine) {
     c.strokeText(s, x, ly);
     c.fillText(s, x, ly);
   });
+}
+
+// The lettering painted once per size and scale, once its font has arrived, and copied at whole
+// pixels: outlined text drawn afresh costs a software canvas ~0.2 ms a label every frame.
+const LABELS = new Map();
+
+function paintedNonsense(size, lines, k) {
+  const key = `${size}.${lines.length}.${k}`;
+  let e = LABELS.get(key);
+  if (e) return e;
+  const font = `900 ${size}px Rubik, sans-serif`;
+  if (!globalThis.document?.fonts?.check(font, lines.join(' '))) return null;
+  const g0 = surface(1, 1).getContext('2d');
+  g0.font = font;
+  const lw = size * 0.45;
+  const w = Math.max(...lines.map((s) => g0.measureText(s).width)) + lw + 2;
+  const h = (lines.length - 1) * size * 0.95 + 1.4 * size + lw;
+  const cv = surface(w * k, h * k);
+  const g = cv.getContext('2d');
+  g.scale(k, k);
+  paintNonsense(g, w / 2, h / 2, size, lines);
+  e = { cv, ax: w / 2, ay: h / 2 };
+  LABELS.set(key, e);
+  return e;
+}
+
+/** The red "NON SENSE" lettering, on one line or two, centred at (x, y). */
+export function nonsense(c, x, y, size, oneLine) {
+  const lines = oneLine ? ['NON SENSE'] : ['NON', 'SENSE'];
+  const m = c.getTransform?.();
+  const e = m && !m.b && !m.c && m.a === m.d && m.a > 0 && paintedNonsense(size, lines, m.a);
+  if (e) {
+    blit(c, e.cv, x - e.ax, y - e.ay);
+    return;
+  }
+  c.save();
+  paintNonsense(c, x, y, size, lines);
   c.restore();
 }
 
