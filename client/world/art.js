@@ -13,16 +13,17 @@ import { clearScaled } from './draw/blit.js';
 
 const NEXT_LEVEL_DELAY = 2500;
 
-/** Empties the tile and backdrop picture caches (level loads and sizing). */
-export function clearArtCaches() {
+/** Empties the tile and backdrop picture caches (level loads and sizing; `resized` also the
+ * sprite copies, which are made for one scale). */
+export function clearArtCaches(resized = false) {
   clearTileCache();
   clearLayerCache();
   clearCastleCache();
   clearRoomCache();
-  clearScaled();
+  clearScaled(resized);
 }
 
-onResize(clearArtCaches);
+onResize(() => clearArtCaches(true));
 
 // What the drawing chose, for tests: the last backdrop and whether the atlas is in use.
 extendZT({

@@ -130,6 +130,8 @@ test('the sky gradient of each new step is painted into the canvas of the last',
 
 test('a turned sprite copied from its turned copy lands where a fresh draw puts it', async () => {
   const { sprite } = await import('../../client/world/draw/helpers.js');
+  const { shell } = await import('../../client/shell/scenes.js');
+  const { hasSpriteCopy } = await import('../../client/world/draw/blit.js');
   // A picture whose top is blue and the rest red, so a wrong turn or flip shows.
   const src = createCanvas(30, 60);
   const s = src.getContext('2d');
@@ -165,6 +167,7 @@ test('a turned sprite copied from its turned copy lands where a fresh draw puts 
     [0.004, 1],
     [0.3, -1],
   ]) {
+    shell.tNow = rot; // a new frame: one new turned copy allowed
     const draw = (fresh) => {
       const g = createCanvas(160, 160).getContext('2d');
       g.setTransform(2, 0, 0, 2, 10, 5);
@@ -172,6 +175,8 @@ test('a turned sprite copied from its turned copy lands where a fresh draw puts 
       return look(g);
     };
     const copy = draw(false);
+    const wPx = Math.round((2 * 50 * 30) / 60);
+    assert.ok(hasSpriteCopy(src, wPx, 100, face < 0, Math.round(rot / 0.015) * 0.015));
     const fresh = draw(true);
     for (const k of ['red', 'blue']) {
       assert.ok(Math.abs(copy[k].x - fresh[k].x) < 1.2, `${k} x at rot ${rot}, face ${face}`);
@@ -179,4 +184,12 @@ test('a turned sprite copied from its turned copy lands where a fresh draw puts 
       assert.ok(Math.abs(copy[k].n / fresh[k].n - 1) < 0.05, `${k} area at rot ${rot}`);
     }
   }
+  // One new turned copy a frame; another new turn that frame is drawn afresh.
+  shell.tNow = 'next';
+  const g = createCanvas(160, 160).getContext('2d');
+  g.setTransform(2, 0, 0, 2, 10, 5);
+  sprite(src, 35, 70, 50, 1, { rot: 0.15 }, g);
+  sprite(src, 35, 70, 50, 1, { rot: 0.18 }, g);
+  assert.ok(hasSpriteCopy(src, 50, 100, false, Math.round(0.15 / 0.015) * 0.015));
+  assert.ok(!hasSpriteCopy(src, 50, 100, false, Math.round(0.18 / 0.015) * 0.015));
 });

@@ -18,7 +18,7 @@ export const surface = makeCanvas;
 // dawn and dusk mixes). A software-rendered page pays tens of ms for the first copy from a new
 // screen-sized canvas but only a few ms to repaint one it already has, so these are reused.
 const POOL = [];
-const POOL_MAX = 12;
+const POOL_MAX = 16;
 
 /**
  * A blank canvas of w x h pixels, or up to `slack` pixels bigger each way, from the pool when
@@ -64,10 +64,15 @@ export function clipped(c, x, y, w, h, fn) {
   c.restore();
 }
 
-export function clearScaled() {
+/**
+ * Empties the scaled and cut copies and the pool (every level load). The sprite copies depend
+ * only on their picture and size, so they are kept for the next level or the next life unless
+ * the screen's scale changes (`sprites`).
+ */
+export function clearScaled(sprites = false) {
   SCALED.clear();
   TILED.clear();
-  SPRITES.clear();
+  if (sprites) SPRITES.clear();
   POOL.length = 0;
 }
 
@@ -77,7 +82,7 @@ export function clearScaled() {
  * room around it, and `pivot` gives where that point lies in the canvas (canvas pixels).
  */
 export function spriteCopy(im, wPx, hPx, mirror, rot = 0) {
-  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${rot}`;
+  const key = spriteKey(im, wPx, hPx, mirror, rot);
   let cv = SPRITES.get(key);
   if (cv) return cv;
   if (SPRITES.size >= SPRITE_MAX) SPRITES.delete(SPRITES.keys().next().value);
@@ -93,6 +98,13 @@ export function spriteCopy(im, wPx, hPx, mirror, rot = 0) {
   SPRITES.set(key, cv);
   return cv;
 }
+
+const spriteKey = (im, wPx, hPx, mirror, rot) =>
+  `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${rot}`;
+
+/** Whether spriteCopy has that copy made already. */
+export const hasSpriteCopy = (im, wPx, hPx, mirror, rot = 0) =>
+  SPRITES.has(spriteKey(im, wPx, hPx, mirror, rot));
 
 let ids = 0;
 const idOf = (im) => im.zId || (im.zId = ++ids);

@@ -3,7 +3,7 @@
 import { IMG, imgReady } from '../../shell/assets.js';
 import { getCtx, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
-import { spriteCopy } from './blit.js';
+import { hasSpriteCopy, spriteCopy } from './blit.js';
 
 export { txt, panel } from '../../shell/text.js';
 
@@ -37,8 +37,10 @@ export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
 // big pictures, take the general path, as do turned ones above TURNED_MAX pixels and those
 // asked to (opt.fresh: a figure that sways while its size changes every frame would leave a
 // copy per size and turn).
-const ROT_STEP = 0.01;
+// A new copy costs a canvas (~1 ms), so a frame makes at most one and draws the rest afresh.
+const ROT_STEP = 0.015;
 const TURNED_MAX = 220 * 220;
+const turnedMade = { frame: null };
 
 function copyScaled(c, im, cx, bottom, w, h, face, opt) {
   const sx = opt.sx ?? 1;
@@ -55,6 +57,10 @@ function copyScaled(c, im, cx, bottom, w, h, face, opt) {
   if (wPx < 1 || hPx < 1) return true;
   // A big picture is left to the general path rather than kept as another big copy.
   if (wPx * hPx > (rot ? TURNED_MAX : 512 * 512)) return false;
+  if (rot && !hasSpriteCopy(im, wPx, hPx, face < 0, rot)) {
+    if (turnedMade.frame === shell.tNow) return false;
+    turnedMade.frame = shell.tNow;
+  }
   const cv = spriteCopy(im, wPx, hPx, face < 0, rot);
   c.setTransform(1, 0, 0, 1, 0, 0);
   c.drawImage(

@@ -4,7 +4,7 @@ import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
 import {
   blit,
-  gradientFill,
+  blitTiles,
   mirroredRow,
   recycle,
   reusable,
@@ -15,6 +15,7 @@ import {
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
+import { drawBase, skyBase } from './skybase.js';
 
 export const SKY_P = 45;
 const DAY = 0.58;
@@ -165,29 +166,33 @@ function cloudSource(kind) {
   return ready(im) ? copies(im, `pic.${kind}`) : copies(codeCloud(kind), `codec.${kind}`);
 }
 
-function stars(c, na, camX, clock) {
+// The night picture's size on screen (virtual px) and where its repeat starts.
+const starSize = (night) => {
+  const h = 1.25 * view.VH;
+  return [(h * night.naturalWidth) / night.naturalHeight, h];
+};
+const starOffset = (camX, clock) => -(1.2 * clock + 0.03 * camX);
+
+// The stars in code, until the night picture has arrived (the picture is painted with the
+// gradient; see skyBase).
+function codeStars(c, na, camX, clock) {
   const { VW, VH } = view;
-  const night = realLayer(`${FSKY}night.jpg`);
   c.save();
-  c.globalAlpha = na;
-  if (ready(night)) {
-    const h = 1.25 * VH;
-    const w = (h * night.naturalWidth) / night.naturalHeight;
-    c.globalCompositeOperation = 'lighter';
-    mirroredRow(c, night, -(1.2 * clock + 0.03 * camX), 0, w, h);
-  } else {
-    const r = seeded(11);
-    c.fillStyle = '#fff';
-    const off = 1.2 * clock + 0.03 * camX;
-    for (let i = 0; i < 90; i++) {
-      const x = (((r() * VW * 1.5 - off) % (VW * 1.5)) + VW * 1.5) % (VW * 1.5);
-      const y = r() * VH * 0.8;
-      const s = 0.5 + r();
-      c.globalAlpha = na * (0.4 + 0.6 * Math.abs(Math.sin(clock * (1 + r()) + i)));
-      c.fillRect(x, y, s, s);
-    }
+  const r = seeded(11);
+  c.fillStyle = '#fff';
+  const off = -starOffset(camX, clock);
+  for (let i = 0; i < 90; i++) {
+    const x = (((r() * VW * 1.5 - off) % (VW * 1.5)) + VW * 1.5) % (VW * 1.5);
+    const y = r() * VH * 0.8;
+    const s = 0.5 + r();
+    c.globalAlpha = na * (0.4 + 0.6 * Math.abs(Math.sin(clock * (1 + r()) + i)));
+    c.fillRect(x, y, s, s);
   }
   c.restore();
+}
+
+function planets(c, na, camX) {
+  const { VW, VH } = view;
   c.save();
   c.globalAlpha = na;
   for (const [name, w, fx, fy, col] of PLANETS) {
@@ -321,23 +326,106 @@ function blend(i, q, src, mix, wPx, hPx, alpha) {
   return pair;
 }
 
+// A cloud layer's size on screen (virtual px), its repeat's offset, and its copies mixed by the
+// weights of the hour (copy, weight, share of the layer's alpha).
+function cloudSize(src, fw) {
+  const w = fw * view.VW;
+  return [
+    w,
+    (w * (src.day.naturalHeight || src.day.height)) / (src.day.naturalWidth || src.day.width),
+  ];
+}
+const cloudOffset = ([, par, drift, , , , off], camX, clock) => -(par * camX + drift * clock) + off;
+const cloudMix = (src, wts) =>
+  [
+    [src.day, wts.day, 1],
+    [src.warm, wts.warm, 1],
+    [src.night, wts.night, 0.45],
+  ].filter(([, wt, share]) => share * wt >= 0.01);
+
+// What the sky's far back holds at step k (see skyBase): the gradient with the stars added at
+// the step's night strength once they are out, else with the cirrus veil over it; the gradient
+// alone while the night picture is on its way (the stars are drawn in code then).
+const SKY = {};
+const STOPS = [0, 0.62, 1];
+
+function stepOf(k) {
+  const { W, SC, VH } = view;
+  const ek = sunHeight(k / SKY_STEPS);
+  const na = nightOf(ek);
+  const step = {
+    colors: skyColors(ek).map(css),
+    stops: STOPS,
+    hPx: VH * SC,
+    spanPx: 0.86 * VH * SC,
+  };
+  const tag = `${k}.${W}.${SC}.${VH}`;
+  if (na > 0.01) {
+    const night = realLayer(`${FSKY}night.jpg`);
+    if (!ready(night))
+      return { ...step, mode: 'plain', key: `plain.${tag}`, period: W, paint() {} };
+    const [w, h] = starSize(night);
+    const wPx = Math.round(w * SC);
+    const hPx = Math.round(h * SC);
+    return {
+      ...step,
+      mode: 'stars',
+      key: `stars.${tag}`,
+      period: 2 * wPx,
+      paint(g, x0) {
+        g.globalCompositeOperation = 'lighter';
+        g.globalAlpha = na;
+        blitTiles(g, tiled(night, wPx, hPx, false, 1, true), -x0, 0);
+        blitTiles(g, tiled(night, wPx, hPx, true, 1, true), wPx - x0, 0);
+      },
+    };
+  }
+  const [kind, , , fy, fw, alpha] = CLOUDS[0];
+  const src = cloudSource(kind);
+  const [w, h] = cloudSize(src, fw);
+  const wPx = Math.round(w * SC);
+  const hPx = Math.round(h * SC);
+  const mix = cloudMix(src, cloudWeights(ek));
+  return {
+    ...step,
+    mode: 'cirrus',
+    key: `cirrus.${tag}.${ready(realLayer(`${FSKY}${kind}.webp`))}`,
+    period: 2 * wPx,
+    paint(g, x0) {
+      // Each copy laid over the gradient in turn gives what the mixed layer laid over it does.
+      const yPx = Math.round(fy * VH * SC);
+      for (const [img, wt, share] of mix) {
+        g.globalAlpha = wt > 0.995 ? 1 : wt;
+        blitTiles(g, tiled(img, wPx, hPx, false, share * alpha), -x0, yPx);
+        blitTiles(g, tiled(img, wPx, hPx, true, share * alpha), wPx - x0, yPx);
+      }
+    },
+  };
+}
+
 /** The whole sky for the level record L (sets L.skyT0, L.skyNa, L.skyWarm). */
 export function drawSkyCycle(c, L, camX, clock) {
-  const { VW, VH } = view;
+  const { VW, VH, SC } = view;
   if (L.skyT0 === undefined) L.skyT0 = clock;
   const p = skyPhase(clock, L.skyT0, L.skyP);
   const e = sunHeight(p);
   const hz = 0.86 * VH;
-  // The sky's colours step once per 1/64 of the cycle, each step painted once at screen size
-  // (the gradient runs to the horizon and holds its last colour below it) and copied 1:1.
+  // The sky's colours step once per 1/64 of the cycle (the gradient runs to the horizon and
+  // holds its last colour below it); its far back is painted once per step and copied 1:1.
   const q = Math.round(p * SKY_STEPS) % SKY_STEPS;
-  const cols = skyColors(sunHeight(q / SKY_STEPS)).map(css);
-  const SC = view.SC;
-  blit(c, gradientFill(`sky.${q}`, cols, [0, 0.62, 1], Math.ceil(VH * SC), hz * SC), 0, 0);
+  const base = skyBase(SKY, q, (q + 1) % SKY_STEPS, stepOf);
+  const mode = base.step.mode;
+  let ox = 0;
+  if (mode === 'stars') ox = starOffset(camX, clock);
+  else if (mode === 'cirrus') ox = cloudOffset(CLOUDS[0], camX, clock);
+  drawBase(c, base, Math.round(ox * SC));
   const na = nightOf(e);
   L.skyNa = na;
   L.skyWarm = warmthOf(e);
-  if (na > 0.01) stars(c, na, camX, clock);
+  if (na > 0.01) {
+    if (mode === 'plain') codeStars(c, na, camX, clock);
+    planets(c, na, camX);
+  }
   let sun = null;
   if (e > -0.12 && p < 0.64) {
     const low = 1 - clamp(e / 0.35, 0, 1);
@@ -353,17 +441,13 @@ export function drawSkyCycle(c, L, camX, clock) {
   }
   // The clouds' colours step with the sky's.
   const wts = cloudWeights(sunHeight(q / SKY_STEPS));
-  CLOUDS.forEach(([kind, par, drift, fy, fw, alpha, off], i) => {
+  CLOUDS.forEach((layer, i) => {
+    if (i === 0 && mode === 'cirrus') return;
+    const [kind, , , fy, fw, alpha] = layer;
     const src = cloudSource(kind);
-    const w = fw * VW;
-    const h =
-      (w * (src.day.naturalHeight || src.day.height)) / (src.day.naturalWidth || src.day.width);
-    const ox = -(par * camX + drift * clock) + off;
-    const mix = [
-      [src.day, wts.day, 1],
-      [src.warm, wts.warm, 1],
-      [src.night, wts.night, 0.45],
-    ].filter(([, wt, share]) => share * wt >= 0.01);
+    const [w, h] = cloudSize(src, fw);
+    const ox = cloudOffset(layer, camX, clock);
+    const mix = cloudMix(src, wts);
     // The layer's alpha is baked into the copies, so a full weight draws without globalAlpha.
     if (mix.length === 1 && mix[0][1] > 0.995) {
       mirroredRow(c, mix[0][0], ox, fy * VH, w, h, mix[0][2] * alpha);
