@@ -2,7 +2,7 @@
 // texture is scaled once to screen size and repeated at whole pixels; its glow is one gradient
 // made once per canvas.
 import { view, TS } from '../../shell/screen.js';
-import { surface } from './blit.js';
+import { clipped, surface } from './blit.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
 
@@ -11,7 +11,19 @@ const SURF = GROUND_Y + 6; // the lava's surface, 6 px below the top of row 12
 const TEX = 40; // the texture repeats every 40 px
 const GLOW_H = 26;
 const BALL = 16; // the falling fireball's picture: radius 1 drawn over this many px per unit
-const memo = { tex: null, SC: 0, pat: null, ctx: null, glow: null, grad: null, ball: null };
+const memo = {
+  tex: null,
+  SC: 0,
+  pat: null,
+  ctx: null,
+  glow: null,
+  grad: null,
+  ball: null,
+  texCv: null,
+  sheets: null,
+  sheetKey: null,
+  sheetTex: null,
+};
 
 // Columns whose two bottom rows are open, as runs [first, last] inside [c0, c1].
 export function lavaRuns(g, c0, c1) {
@@ -50,7 +62,14 @@ function lavaFill(c, tex, clock) {
     const g = cv.getContext('2d');
     g.imageSmoothingQuality = 'high';
     g.drawImage(tex, 0, 0, p, p);
-    Object.assign(memo, { tex, SC, ctx: c, pat: c.createPattern(cv, 'repeat'), grad: null });
+    Object.assign(memo, {
+      tex,
+      SC,
+      ctx: c,
+      texCv: cv,
+      pat: c.createPattern(cv, 'repeat'),
+      grad: null,
+    });
   }
   // Pattern space is the world scaled by SC; undo the scale so it lies 1:1 on the canvas.
   const dx = Math.round(((clock * 6) % TEX) * SC);
@@ -69,6 +88,63 @@ function glowFill(c) {
   return memo.glow.g;
 }
 
+// Below the waves the lava is a plain rectangle of its texture, and above it lies the glow: both
+// are copied at whole pixels from pictures painted once per size (the texture repeated over a
+// sheet a screen wide, the glow's gradient), cut to the run by a clip. Filling them with a
+// pattern and a gradient cost a software canvas ~1 ms a frame. Only the thin band of the waves
+// is filled with the pattern, overlapping the sheet by a unit so no seam shows.
+const WAVE = 1.5;
+const BAND = WAVE + 1;
+
+function sheets(tex, rows) {
+  const SC = view.SC;
+  const p = Math.round(TEX * SC);
+  const w = view.W + p;
+  const h = Math.ceil(rows * SC) + p;
+  const key = `${w}.${h}.${SC}`;
+  if (memo.sheetKey === key && memo.sheetTex === tex) return memo.sheets;
+  const body = surface(w, h);
+  const g = body.getContext('2d', { alpha: false });
+  for (let y = 0; y < h; y += p) for (let x = 0; x < w; x += p) g.drawImage(memo.texCv, x, y);
+  const glow = surface(w, Math.ceil(GLOW_H * SC));
+  const gg = glow.getContext('2d');
+  const gr = gg.createLinearGradient(0, 0, 0, GLOW_H * SC);
+  gr.addColorStop(0, 'rgba(255,120,30,0)');
+  gr.addColorStop(1, 'rgba(255,140,40,.45)');
+  gg.fillStyle = gr;
+  gg.fillRect(0, 0, w, glow.height);
+  Object.assign(memo, { sheetKey: key, sheetTex: tex, sheets: { body, glow, p } });
+  return memo.sheets;
+}
+
+// The glow and the body under the waves of the run x0..x1, copied from the sheets; false while
+// the texture is not ready (the run is then filled as a whole).
+function copyBody(c, tex, clock, x0, x1, bottom) {
+  if (!ready(tex) || !memo.texCv) return false;
+  const SC = view.SC;
+  const { body, glow, p } = sheets(tex, bottom - SURF - WAVE);
+  const m = c.getTransform();
+  const dev = (x, y) => [Math.round(m.a * x + m.e), Math.round(m.d * y + m.f)];
+  // Cut to the canvas: the sheets are a screen (and a texture) wide.
+  const [l, gy] = dev(x0, SURF - GLOW_H);
+  const [r, top] = dev(x1, SURF + WAVE);
+  const [, dBottom] = dev(x1, bottom);
+  const dx0 = Math.max(0, l);
+  const dx1 = Math.min(view.W, r);
+  if (dx1 <= dx0) return true;
+  // The texture's origin on the canvas, as the pattern lays it (see lavaFill).
+  const ox = m.e + Math.round(((clock * 6) % TEX) * SC);
+  const oy = m.f + Math.round(((clock * 2) % TEX) * SC);
+  const mod = (v) => ((v % p) + p) % p;
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  clipped(c, dx0, gy, dx1 - dx0, glow.height, () => c.drawImage(glow, dx0, gy));
+  clipped(c, dx0, top, dx1 - dx0, dBottom - top, () =>
+    c.drawImage(body, dx0 - mod(dx0 - Math.round(ox)), top - mod(top - Math.round(oy))),
+  );
+  c.setTransform(m);
+  return true;
+}
+
 /** The lava in the open columns (world space; the caller has translated by the camera). */
 export function drawLava(c, L, eye, clock) {
   const c0 = Math.max(0, Math.floor(eye.x / TS) - 1);
@@ -76,17 +152,22 @@ export function drawLava(c, L, eye, clock) {
   const runs = lavaRuns(L.g, c0, c1);
   if (!runs.length) return;
   const bottom = L.h * TS + 4;
-  const fill = lavaFill(c, realLayer(CASTLE_PICS.lava), clock);
-  const wave = (x) => SURF + Math.sin(x * 0.15 + clock * 2.2) * 1.5;
+  const tex = realLayer(CASTLE_PICS.lava);
+  const fill = lavaFill(c, tex, clock);
+  const wave = (x) => SURF + Math.sin(x * 0.15 + clock * 2.2) * WAVE;
   for (const [a, b] of runs) {
     const x0 = a * TS;
     const x1 = (b + 1) * TS;
-    c.fillStyle = glowFill(c);
-    c.fillRect(x0, SURF - GLOW_H, x1 - x0, GLOW_H);
+    const copied = copyBody(c, tex, clock, x0, x1, bottom);
+    if (!copied) {
+      c.fillStyle = glowFill(c);
+      c.fillRect(x0, SURF - GLOW_H, x1 - x0, GLOW_H);
+    }
+    const base = copied ? SURF + BAND : bottom;
     c.beginPath();
-    c.moveTo(x0, bottom);
+    c.moveTo(x0, base);
     for (let x = x0; x <= x1; x += 4) c.lineTo(x, wave(x));
-    c.lineTo(x1, bottom);
+    c.lineTo(x1, base);
     c.closePath();
     c.fillStyle = fill;
     c.fill();
