@@ -21,19 +21,14 @@ const POOL = [];
 const POOL_MAX = 16;
 
 /**
- * A blank canvas of w x h pixels, or up to `slack` pixels bigger each way, from the pool when
- * one was handed back, else new (exactly w x h). Its context is reset: no transform, full alpha,
- * plain compositing, cleared. An opaque canvas is only ever handed out as opaque again.
+ * A blank canvas of w x h pixels, from the pool when one was handed back, else new. Its context
+ * is reset: no transform, full alpha, plain compositing, cleared. An opaque canvas is only ever
+ * handed out as opaque again.
  */
-export function reusable(w, h, opaque = false, slack = 0) {
+export function reusable(w, h, opaque = false) {
   const W = Math.max(1, Math.ceil(w));
   const H = Math.max(1, Math.ceil(h));
-  const fits = (cv) =>
-    !!cv.zOpaque === opaque &&
-    cv.width >= W &&
-    cv.width <= W + slack &&
-    cv.height >= H &&
-    cv.height <= H + slack;
+  const fits = (cv) => !!cv.zOpaque === opaque && cv.width === W && cv.height === H;
   const i = POOL.findIndex(fits);
   const cv = i >= 0 ? POOL.splice(i, 1)[0] : surface(W, H);
   cv.zPooled = true;
@@ -125,9 +120,17 @@ export function scaled(im, wPx, hPx, mirror = false, alpha = 1) {
       g.globalAlpha = a;
       g.drawImage(scaled(im, wPx, hPx, mirror), 0, 0);
     } else {
-      g.imageSmoothingQuality = 'high';
+      // A mirrored copy is flipped from the plain one when that is made already: a smoothed
+      // scaling of a big picture costs a software canvas ~0.1 s, a flip at whole pixels little.
+      const plain = mirror && SCALED.get(`${idOf(im)}.${wPx}.${hPx}.0.1`);
       if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
-      g.drawImage(im, 0, 0, wPx, hPx);
+      if (plain) {
+        g.imageSmoothingEnabled = false;
+        g.drawImage(plain, 0, 0);
+      } else {
+        g.imageSmoothingQuality = 'high';
+        g.drawImage(im, 0, 0, wPx, hPx);
+      }
     }
     SCALED.set(key, cv);
   }

@@ -2,16 +2,7 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import {
-  blit,
-  blitTiles,
-  mirroredRow,
-  recycle,
-  reusable,
-  surface,
-  tiled,
-  tiledRow,
-} from './blit.js';
+import { clipped, mirroredRow, recycle, reusable, surface, tiled, tiledRow } from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -231,24 +222,29 @@ function planets(c, na, camX) {
 // under the clouds and the half-strength one over them, each with its alpha painted in (added
 // light under globalAlpha costs more). Their size and colour step with `low`; a new step is
 // painted a band of rows per frame while the last one is still shown, so a rising or setting sun
-// never stalls a frame, and a pooled canvas at most GLOW_SLACK px too big is reused rather than
-// a new one made (a new canvas of a million pixels costs ~20 ms).
+// never stalls a frame.
 const GLOW_STEPS = 24;
 const GLOW_BANDS = 3;
-const GLOW_SLACK = 64;
 const GLOWS = new Map();
 
+// The glow's radius (virtual px) at step q of its range.
+const glowRadius = (q) => (7 + 2.5 * q) * 6 + q * 30;
+
 function startGlow(key, q, a) {
-  const rad = 7 + 2.5 * q;
-  const R = rad * 6 + q * 30;
-  const px = Math.ceil(2 * R * view.SC);
-  const cv = reusable(px, px, false, GLOW_SLACK);
-  const [mx, my] = [cv.width / 2, cv.height / 2];
-  const gr = cv.getContext('2d').createRadialGradient(mx, my, 0, mx, my, R * view.SC);
+  // Every glow canvas is the size of the biggest glow, so the pool always has one that fits: a
+  // setting sun grows its glow step by step, and a new canvas a step cost ~25 ms each.
+  const big = Math.ceil(2 * glowRadius(1) * view.SC);
+  const cv = reusable(big, big);
+  const R = glowRadius(q);
+  const m = big / 2;
+  const gr = cv.getContext('2d').createRadialGradient(m, m, 0, m, m, R * view.SC);
   const inner = `${Math.round(220 - 90 * q)},${Math.round(150 - 90 * q)},${0.55 * a}`;
   gr.addColorStop(0, `rgba(255,${inner})`);
   gr.addColorStop(1, 'rgba(255,120,60,0)');
-  return { key, cv, gr, row: 0, mx: mx / view.SC, my: my / view.SC };
+  // The rows and columns of the canvas the glow covers.
+  const px = Math.min(big, Math.ceil(2 * R * view.SC) + 2);
+  const from = Math.floor((big - px) / 2);
+  return { key, cv, gr, from, px, row: from, R, m: m / view.SC };
 }
 
 /** The glow of strength a for `low`: the newest fully painted step (painting the wanted one). */
@@ -267,13 +263,13 @@ function glowSprite(low, a) {
     st.next = startGlow(key, q, a);
   }
   const s = st.next;
-  const { width, height } = s.cv;
-  const rows = st.shown?.SC === view.SC ? Math.ceil(height / GLOW_BANDS) : height;
+  const end = s.from + s.px;
+  const rows = st.shown?.SC === view.SC ? Math.ceil(s.px / GLOW_BANDS) : s.px;
   const g = s.cv.getContext('2d');
   g.fillStyle = s.gr;
-  g.fillRect(0, s.row, width, Math.min(rows, height - s.row));
+  g.fillRect(s.from, s.row, s.px, Math.min(rows, end - s.row));
   s.row += rows;
-  if (s.row >= height) {
+  if (s.row >= end) {
     s.SC = view.SC;
     recycle(st.shown?.cv);
     st.shown = s;
@@ -286,7 +282,13 @@ function sunGlow(c, x, y, low, a) {
   const s = glowSprite(low, a);
   c.save();
   c.globalCompositeOperation = 'lighter';
-  blit(c, s.cv, x - s.mx, y - s.my);
+  // Only the glow's own square is copied ('lighter' costs the same on clear pixels), cut at
+  // whole canvas pixels (a clip across pixels would be blended at its edges, far slower).
+  const m = c.getTransform();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  const sx = Math.round(m.a * (x - s.m) + m.e);
+  const sy = Math.round(m.d * (y - s.m) + m.f);
+  clipped(c, sx + s.from, sy + s.from, s.px, s.px, () => c.drawImage(s.cv, sx, sy));
   c.restore();
 }
 
@@ -343,6 +345,23 @@ const cloudMix = (src, wts) =>
     [src.night, wts.night, 0.45],
   ].filter(([, wt, share]) => share * wt >= 0.01);
 
+// A layer's picture drawn straight into a far-back tile at its size on screen, plain and then
+// mirrored, where the repeat lays them from the tile's left edge x0. The tiles are painted a band
+// a frame, so no screen-sized scaled copy of the picture is made (each costs a software canvas
+// a tenth of a second or more, a stall when night falls for the first time).
+function layPair(g, im, x0, yPx, wPx, hPx) {
+  const W = g.canvas.width;
+  g.imageSmoothingQuality = 'high';
+  if (-x0 < W && wPx - x0 > 0) g.drawImage(im, -x0, yPx, wPx, hPx);
+  if (wPx - x0 < W && 2 * wPx - x0 > 0) {
+    g.save();
+    g.translate(2 * wPx - x0, yPx);
+    g.scale(-1, 1);
+    g.drawImage(im, 0, 0, wPx, hPx);
+    g.restore();
+  }
+}
+
 // What the sky's far back holds at step k (see skyBase): the gradient with the stars added at
 // the step's night strength once they are out, else with the cirrus veil over it; the gradient
 // alone while the night picture is on its way (the stars are drawn in code then).
@@ -375,8 +394,7 @@ function stepOf(k) {
       paint(g, x0) {
         g.globalCompositeOperation = 'lighter';
         g.globalAlpha = na;
-        blitTiles(g, tiled(night, wPx, hPx, false, 1, true), -x0, 0);
-        blitTiles(g, tiled(night, wPx, hPx, true, 1, true), wPx - x0, 0);
+        layPair(g, night, x0, 0, wPx, hPx);
       },
     };
   }
@@ -395,9 +413,8 @@ function stepOf(k) {
       // Each copy laid over the gradient in turn gives what the mixed layer laid over it does.
       const yPx = Math.round(fy * VH * SC);
       for (const [img, wt, share] of mix) {
-        g.globalAlpha = wt > 0.995 ? 1 : wt;
-        blitTiles(g, tiled(img, wPx, hPx, false, share * alpha), -x0, yPx);
-        blitTiles(g, tiled(img, wPx, hPx, true, share * alpha), wPx - x0, yPx);
+        g.globalAlpha = (wt > 0.995 ? 1 : wt) * share * alpha;
+        layPair(g, img, x0, yPx, wPx, hPx);
       }
     },
   };
