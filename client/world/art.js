@@ -13,17 +13,24 @@ import { clearScaled } from './draw/blit.js';
 
 const NEXT_LEVEL_DELAY = 2500;
 
-/** Empties the tile and backdrop picture caches (level loads and sizing; `resized` also the
- * sprite copies, which are made for one scale). */
-export function clearArtCaches(resized = false) {
+let lastLevel = null;
+
+/**
+ * Empties the tile and backdrop picture caches (level loads and sizing). The screen-sized copies
+ * of the backdrop pictures are kept when the same level loads again (a life lost, a restart):
+ * making them again costs a software canvas a tenth of a second each. A new scale (`resized`)
+ * also empties the sprite copies, which are made for one scale.
+ */
+export function clearArtCaches(resized = false, level = null) {
   clearTileCache();
   clearLayerCache();
   clearCastleCache();
   clearRoomCache();
-  clearScaled(resized);
+  if (resized || level !== lastLevel) clearScaled(resized);
+  if (!resized) lastLevel = level;
 }
 
-onResize(() => clearArtCaches(true));
+onResize(() => clearArtCaches(true, lastLevel));
 
 // What the drawing chose, for tests: the last backdrop and whether the atlas is in use.
 extendZT({

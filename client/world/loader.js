@@ -119,7 +119,7 @@ export function loadLevel(idx, fromCheck = false) {
   // The level, its art, empty lists.
   const L = buildLevel(idx);
   world.LV = L;
-  clearArtCaches();
+  clearArtCaches(false, idx);
   requestLevelArt(idx);
   [ENTS, FX, POPS, BUMPS].forEach(clearList);
   world.signNear = null;

@@ -193,3 +193,20 @@ test('a turned sprite copied from its turned copy lands where a fresh draw puts 
   assert.ok(hasSpriteCopy(src, 50, 100, false, Math.round(0.15 / 0.015) * 0.015));
   assert.ok(!hasSpriteCopy(src, 50, 100, false, Math.round(0.18 / 0.015) * 0.015));
 });
+
+test('the backdrop copies outlive a reload of the same level but not a new level or scale', async () => {
+  const { clearArtCaches } = await import('../../client/world/art.js');
+  const { tiled } = await import('../../client/world/draw/blit.js');
+  Object.assign(view, { W: 64, H: 60 });
+  const pic = createCanvas(40, 20);
+  pic.getContext('2d').fillRect(0, 0, 40, 20);
+  clearArtCaches(false, 1);
+  const a = tiled(pic, 80, 40);
+  clearArtCaches(false, 1);
+  assert.equal(tiled(pic, 80, 40), a, 'the same level again keeps them');
+  clearArtCaches(false, 2);
+  const b = tiled(pic, 80, 40);
+  assert.notEqual(b, a, 'another level makes them anew');
+  clearArtCaches(true, 2);
+  assert.notEqual(tiled(pic, 80, 40), b, 'a new scale makes them anew');
+});

@@ -60,9 +60,9 @@ export function clipped(c, x, y, w, h, fn) {
 }
 
 /**
- * Empties the scaled and cut copies and the pool (every level load). The sprite copies depend
- * only on their picture and size, so they are kept for the next level or the next life unless
- * the screen's scale changes (`sprites`).
+ * Empties the scaled and cut copies and the pool (a new level, a new scale). The sprite copies
+ * depend only on their picture and size, so they are kept for the next level unless the screen's
+ * scale changes (`sprites`).
  */
 export function clearScaled(sprites = false) {
   SCALED.clear();
