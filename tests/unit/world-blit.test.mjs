@@ -87,6 +87,39 @@ test('cut tiles keep their blended and opaque rows and draw back to the same pic
     blitTiles(b, t, x, y);
     assert.deepEqual(b.getImageData(0, 0, 64, 60).data, a.getImageData(0, 0, 64, 60).data);
   }
+  // Mirrored and faded cuts draw back as the picture flipped and drawn under that alpha.
+  for (const [mirror, alpha] of [
+    [true, 1],
+    [false, 0.5],
+    [true, 0.3],
+  ]) {
+    const cut = cutTiles(full, false, { mirror, alpha });
+    if (alpha < 1)
+      assert.ok(
+        cut.parts.every((p) => !p.opq && p.top === 10),
+        'no opaque rows',
+      );
+    for (const [x, y] of [
+      [0, 0],
+      [-13, 5],
+      [-110, 20],
+    ]) {
+      const a = createCanvas(64, 60).getContext('2d');
+      const b = createCanvas(64, 60).getContext('2d');
+      for (const g of [a, b]) {
+        g.fillStyle = '#124';
+        g.fillRect(0, 0, 64, 60);
+      }
+      a.globalAlpha = alpha;
+      if (mirror) a.setTransform(-1, 0, 0, 1, 2 * x + 160, 0);
+      a.drawImage(full, x, y);
+      blitTiles(b, cut, x, y);
+      const da = a.getImageData(0, 0, 64, 60).data;
+      const db = b.getImageData(0, 0, 64, 60).data;
+      const worst = da.reduce((m, v, i) => Math.max(m, Math.abs(v - db[i])), 0);
+      assert.ok(worst <= 2, `mirror ${mirror}, alpha ${alpha} at ${x},${y}: off by ${worst}`);
+    }
+  }
   // Over the first two tiles the picture is opaque from its row 30 down; the third has none.
   assert.equal(opaqueFrom(t, 0, 5), 35);
   assert.equal(opaqueFrom(t, -110, 5), 60);

@@ -64,7 +64,13 @@ export function clipped(c, x, y, w, h, fn) {
  * depend only on their picture and size, so they are kept for the next level unless the screen's
  * scale changes (`sprites`).
  */
+let generation = 0;
+
+/** Counts the times clearScaled has emptied the copies (a cache keyed on them can tell). */
+export const scaledGeneration = () => generation;
+
 export function clearScaled(sprites = false) {
+  generation++;
   SCALED.clear();
   TILED.clear();
   if (sprites) SPRITES.clear();
@@ -104,43 +110,27 @@ export const hasSpriteCopy = (im, wPx, hPx, mirror, rot = 0) =>
 let ids = 0;
 const idOf = (im) => im.zId || (im.zId = ++ids);
 
-/**
- * The picture scaled to wPx x hPx canvas pixels (mirrored sideways when asked), made once. An
- * alpha below 1 is baked into the copy: a software canvas draws a picture several times slower
- * under globalAlpha than without it.
- */
-export function scaled(im, wPx, hPx, mirror = false, alpha = 1) {
-  const a = Math.round(alpha * 255) / 255;
-  const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`;
+/** The picture scaled to wPx x hPx canvas pixels (smoothed at high quality), made once. */
+function scaled(im, wPx, hPx) {
+  const key = `${idOf(im)}.${wPx}.${hPx}`;
   let cv = SCALED.get(key);
   if (!cv) {
     cv = surface(wPx, hPx);
     const g = cv.getContext('2d');
-    if (a < 1) {
-      g.globalAlpha = a;
-      g.drawImage(scaled(im, wPx, hPx, mirror), 0, 0);
-    } else {
-      // A mirrored copy is flipped from the plain one when that is made already: a smoothed
-      // scaling of a big picture costs a software canvas ~0.1 s, a flip at whole pixels little.
-      const plain = mirror && SCALED.get(`${idOf(im)}.${wPx}.${hPx}.0.1`);
-      if (mirror) g.setTransform(-1, 0, 0, 1, wPx, 0);
-      if (plain) {
-        g.imageSmoothingEnabled = false;
-        g.drawImage(plain, 0, 0);
-      } else {
-        g.imageSmoothingQuality = 'high';
-        g.drawImage(im, 0, 0, wPx, hPx);
-      }
-    }
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(im, 0, 0, wPx, hPx);
     SCALED.set(key, cv);
   }
   return cv;
 }
 
 /**
- * The scaled picture (as `scaled`) cut once into tiles one screen wide: copying a picture much
- * wider than the screen costs more than its visible part, and a part-of-picture drawImage more
- * still, so each frame copies only the one or two whole tiles in view.
+ * The picture scaled to wPx x hPx (as `scaled`) cut once into tiles one screen wide: copying a
+ * picture much wider than the screen costs more than its visible part, and a part-of-picture
+ * drawImage more still, so each frame copies only the one or two whole tiles in view. The
+ * mirrored and faded versions are cut from the one scaled copy, flipped and faded as they are
+ * cut (an alpha below 1 is baked in: a software canvas draws a picture several times slower
+ * under globalAlpha than without it), so a picture is scaled, the slow part, once per size.
  */
 export function tiled(im, wPx, hPx, mirror = false, alpha = 1, opaque = false) {
   const a = Math.round(alpha * 255) / 255;
@@ -148,10 +138,7 @@ export function tiled(im, wPx, hPx, mirror = false, alpha = 1, opaque = false) {
   const key = `${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}.${tw}.${opaque ? 1 : 0}`;
   let t = TILED.get(key);
   if (!t) {
-    const full = scaled(im, wPx, hPx, mirror, a);
-    t = cutTiles(full, opaque && a === 1);
-    // The tiles hold every pixel; the whole copy is not drawn again.
-    if (t.parts[0].cv !== full) SCALED.delete(`${idOf(im)}.${wPx}.${hPx}.${mirror ? 1 : 0}.${a}`);
+    t = cutTiles(scaled(im, wPx, hPx), opaque && a === 1, { mirror, alpha: a });
     TILED.set(key, t);
   }
   return t;
@@ -195,30 +182,39 @@ function bandsOf(g, x, w, h) {
 }
 
 /**
- * A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns. Each part
- * keeps only what a copy must blend, rows top to mid (`cv`), and below them the rows where
- * every pixel is opaque as an opaque canvas (`opq`), which copies without blending: wholly
- * clear rows above a cut-out (a street's sky, a cloud's headroom) are not drawn at all. All of
- * an opaque picture's (a photo's) tiles are opaque canvases.
+ * A canvas cut into tiles one screen wide ({ w, h, tw, parts }), as `tiled` returns, mirrored
+ * and faded by `alpha` when asked. Each part keeps only what a copy must blend, rows top to mid
+ * (`cv`), and below them the rows where every pixel is opaque as an opaque canvas (`opq`), which
+ * copies without blending: wholly clear rows above a cut-out (a street's sky, a cloud's headroom)
+ * are not drawn at all. All of an opaque picture's (a photo's) tiles are opaque canvases.
  */
-export function cutTiles(full, opaque = false) {
+export function cutTiles(full, opaque = false, { mirror = false, alpha = 1 } = {}) {
   const tw = Math.max(64, view.W);
   const h = full.height;
   const t = { w: full.width, h, tw, parts: [] };
   const g = opaque ? null : full.getContext('2d');
+  // Copies rows from..to of the w columns of `full` from sx into a new canvas.
+  const cut = (sx, w, from, to, solid) => {
+    const cv = surface(w, to - from);
+    const c = cv.getContext('2d', solid ? { alpha: false } : undefined);
+    c.imageSmoothingEnabled = false;
+    c.globalAlpha = alpha;
+    if (mirror) c.setTransform(-1, 0, 0, 1, w, 0);
+    c.drawImage(full, -sx, -from);
+    return cv;
+  };
   for (let x = 0; x < full.width; x += tw) {
     const w = Math.min(tw, full.width - x);
-    const { top, mid } = opaque ? { top: 0, mid: 0 } : bandsOf(g, x, w, h);
+    // The columns of the plain picture this tile shows (its mirror image when mirrored).
+    const sx = mirror ? full.width - x - w : x;
+    const b = opaque ? { top: 0, mid: 0 } : bandsOf(g, sx, w, h);
+    // A faded picture has no opaque rows.
+    const { top, mid } = alpha < 1 ? { top: b.top, mid: h } : b;
     const part = { top, mid, cv: null, opq: null };
-    if (top === 0 && mid === h && w === full.width) part.cv = full;
-    else if (mid > top) {
-      part.cv = surface(w, mid - top);
-      part.cv.getContext('2d').drawImage(full, -x, -top);
-    }
-    if (mid < h) {
-      part.opq = surface(w, h - mid);
-      part.opq.getContext('2d', { alpha: false }).drawImage(full, -x, -mid);
-    }
+    const whole = top === 0 && mid === h && w === full.width && !mirror && alpha === 1;
+    if (whole) part.cv = full;
+    else if (mid > top) part.cv = cut(sx, w, top, mid, false);
+    if (mid < h) part.opq = cut(sx, w, mid, h, true);
     t.parts.push(part);
   }
   return t;

@@ -2,7 +2,16 @@
 // three layers of clouds recoloured by the hour. The phase maths are pure and exported.
 import { view } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { clipped, mirroredRow, recycle, reusable, surface, tiled, tiledRow } from './blit.js';
+import {
+  clipped,
+  mirroredRow,
+  recycle,
+  reusable,
+  scaledGeneration,
+  surface,
+  tiled,
+  tiledRow,
+} from './blit.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { FSKY } from './realbg.js';
 import { rgbOf } from './paint.js';
@@ -155,6 +164,36 @@ function copies(src, id) {
 function cloudSource(kind) {
   const im = realLayer(`${FSKY}${kind}.webp`);
   return ready(im) ? copies(im, `pic.${kind}`) : copies(codeCloud(kind), `codec.${kind}`);
+}
+
+// Whether every cloud picture has arrived or failed (the clouds in code then stand in); until
+// then the cloud layers wait, rather than have copies made of stand-ins about to be replaced.
+const cloudsSettled = () =>
+  CLOUDS.every(([kind]) => realLayer(`${FSKY}${kind}.webp`).zOk !== undefined);
+
+// Every screen-sized copy the day's clouds are drawn from (plain, warm and night, both ways
+// round), made together as soon as the pictures are settled: each costs a software canvas up to
+// a tenth of a second, so made as dawn or dusk first needs them they stall play for half a
+// second, while here they add to the level's start. Kept while the copies are.
+const prepared = { key: null };
+
+function prepareClouds() {
+  const { W, SC } = view;
+  const pics = CLOUDS.map(([k]) => ready(realLayer(`${FSKY}${k}.webp`)));
+  const key = `${scaledGeneration()}.${W}.${SC}.${pics}`;
+  if (prepared.key === key) return;
+  for (const [kind, , , , fw, alpha] of CLOUDS) {
+    const src = cloudSource(kind);
+    const [w, h] = cloudSize(src, fw);
+    for (const [img, share] of [
+      [src.day, 1],
+      [src.warm, 1],
+      [src.night, 0.45],
+    ])
+      for (const mirror of [false, true])
+        tiled(img, Math.round(w * SC), Math.round(h * SC), mirror, share * alpha);
+  }
+  prepared.key = key;
 }
 
 // The night picture's size on screen (virtual px) and where its repeat starts.
@@ -458,8 +497,10 @@ export function drawSkyCycle(c, L, camX, clock) {
   }
   // The clouds' colours step with the sky's.
   const wts = cloudWeights(sunHeight(q / SKY_STEPS));
+  const settled = cloudsSettled();
+  if (settled) prepareClouds();
   CLOUDS.forEach((layer, i) => {
-    if (i === 0 && mode === 'cirrus') return;
+    if (!settled || (i === 0 && mode === 'cirrus')) return;
     const [kind, , , fy, fw, alpha] = layer;
     const src = cloudSource(kind);
     const [w, h] = cloudSize(src, fw);
