@@ -283,7 +283,7 @@ function startGlow(key, q, a) {
   // The rows and columns of the canvas the glow covers.
   const px = Math.min(big, Math.ceil(2 * R * view.SC) + 2);
   const from = Math.floor((big - px) / 2);
-  return { key, cv, gr, from, px, row: from, R, m: m / view.SC };
+  return { key, cv, gr, from, px, row: from, m: m / view.SC };
 }
 
 /** The glow of strength a for `low`: the newest fully painted step (painting the wanted one). */
