@@ -317,6 +317,26 @@ function glowSprite(low, a) {
   return st.shown;
 }
 
+// The sun's disc colour for `low`, and with the half-strength glow's light added as it is at
+// share k of the glow's radius.
+const discRgb = (low) => [255, 245 - 110 * low, 200 - 150 * low];
+const rgbCss = (v) => `rgb(${v.map((n) => Math.round(Math.min(255, n)))})`;
+
+function discLit(low, k) {
+  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
+  const col = [255, 220 - 90 * q + (90 * q - 100) * k, 150 - 90 * q + (90 * q - 90) * k];
+  const a = 0.55 * 0.5 * (1 - k);
+  return rgbCss(discRgb(low).map((v, i) => v + col[i] * a));
+}
+
+// The disc as it looks under the glow over the clouds, for when that glow is drawn under it.
+function discWithGlow(c, x, y, rad, low) {
+  const R = glowRadius(Math.round(low * GLOW_STEPS) / GLOW_STEPS);
+  const gr = c.createRadialGradient(x, y, 0, x, y, rad);
+  for (const s of [0, 0.5, 1]) gr.addColorStop(s, discLit(low, (s * rad) / R));
+  return gr;
+}
+
 function sunGlow(c, x, y, low, a) {
   const s = glowSprite(low, a);
   c.save();
@@ -488,9 +508,13 @@ export function drawSkyCycle(c, L, camX, clock) {
     const rad = 7 + 2.5 * low;
     const x = VW * (0.06 + (0.88 * p) / DAY);
     const y = hz - Math.max(-0.12, e) * (hz - 22);
-    sun = { x, y, low };
-    sunGlow(c, x, y, low, 1);
-    c.fillStyle = `rgb(255,${Math.round(245 - 110 * low)},${Math.round(200 - 150 * low)})`;
+    // With the sun's whole glow above the cumulus and the cirrus under it (in the far back), no
+    // cloud comes between the glow under the clouds and the one over them, so the two are added
+    // as one of their summed strength (a big added copy less) under the sun's disc.
+    const merged = mode === 'cirrus' && y + glowRadius(low) <= CLOUDS[1][3] * VH;
+    sun = { x, y, low, merged };
+    sunGlow(c, x, y, low, merged ? 1.5 : 1);
+    c.fillStyle = merged ? discWithGlow(c, x, y, rad, low) : rgbCss(discRgb(low));
     c.beginPath();
     c.arc(x, y, rad, 0, Math.PI * 2);
     c.fill();
@@ -514,5 +538,5 @@ export function drawSkyCycle(c, L, camX, clock) {
       tiledRow(c, a, b, ox, fy * VH);
     }
   });
-  if (sun) sunGlow(c, sun.x, sun.y, sun.low, 0.5);
+  if (sun && !sun.merged) sunGlow(c, sun.x, sun.y, sun.low, 0.5);
 }
