@@ -69,9 +69,9 @@ function painted(c, str, font, align, col, lw, k) {
   return e;
 }
 
-// The context's transform when it is a plain scale and move (what painted copies are made for),
-// else null.
-function plainScale(c) {
+/** The context's transform when it is a plain scale and move (what painted copies are made
+ * for), else null. */
+export function plainScale(c) {
   const m = c.getTransform?.();
   return m && m.b === 0 && m.c === 0 && m.a === m.d && m.a > 0 ? m : null;
 }

@@ -72,20 +72,25 @@ test('cut tiles keep their blended and opaque rows and draw back to the same pic
       [10, 50, 40, 0], // its last row has a clear pixel, so nothing below the band is opaque
     ],
   );
-  for (const [x, y] of [
+  // The picture drawn at three places by `draw` and the tiles copied there: both pixel arrays.
+  const places = [
     [0, 0],
     [-13, 5],
     [-110, 20],
-  ]) {
-    const a = createCanvas(64, 60).getContext('2d');
-    const b = createCanvas(64, 60).getContext('2d');
+  ];
+  const drawnBoth = (tiles, x, y, draw) => {
+    const [a, b] = [0, 1].map(() => createCanvas(64, 60).getContext('2d'));
     for (const g of [a, b]) {
       g.fillStyle = '#124';
       g.fillRect(0, 0, 64, 60);
     }
-    a.drawImage(full, x, y);
-    blitTiles(b, t, x, y);
-    assert.deepEqual(b.getImageData(0, 0, 64, 60).data, a.getImageData(0, 0, 64, 60).data);
+    draw(a);
+    blitTiles(b, tiles, x, y);
+    return [a, b].map((g) => g.getImageData(0, 0, 64, 60).data);
+  };
+  for (const [x, y] of places) {
+    const [da, db] = drawnBoth(t, x, y, (a) => a.drawImage(full, x, y));
+    assert.deepEqual(db, da);
   }
   // Mirrored and faded cuts draw back as the picture flipped and drawn under that alpha.
   for (const [mirror, alpha] of [
@@ -99,23 +104,12 @@ test('cut tiles keep their blended and opaque rows and draw back to the same pic
         cut.parts.every((p) => !p.opq && p.top === 10),
         'no opaque rows',
       );
-    for (const [x, y] of [
-      [0, 0],
-      [-13, 5],
-      [-110, 20],
-    ]) {
-      const a = createCanvas(64, 60).getContext('2d');
-      const b = createCanvas(64, 60).getContext('2d');
-      for (const g of [a, b]) {
-        g.fillStyle = '#124';
-        g.fillRect(0, 0, 64, 60);
-      }
-      a.globalAlpha = alpha;
-      if (mirror) a.setTransform(-1, 0, 0, 1, 2 * x + 160, 0);
-      a.drawImage(full, x, y);
-      blitTiles(b, cut, x, y);
-      const da = a.getImageData(0, 0, 64, 60).data;
-      const db = b.getImageData(0, 0, 64, 60).data;
+    for (const [x, y] of places) {
+      const [da, db] = drawnBoth(cut, x, y, (a) => {
+        a.globalAlpha = alpha;
+        if (mirror) a.setTransform(-1, 0, 0, 1, 2 * x + 160, 0);
+        a.drawImage(full, x, y);
+      });
       const worst = da.reduce((m, v, i) => Math.max(m, Math.abs(v - db[i])), 0);
       assert.ok(worst <= 2, `mirror ${mirror}, alpha ${alpha} at ${x},${y}: off by ${worst}`);
     }

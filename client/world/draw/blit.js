@@ -59,16 +59,16 @@ export function clipped(c, x, y, w, h, fn) {
   c.restore();
 }
 
-/**
- * Empties the scaled and cut copies and the pool (a new level, a new scale). The sprite copies
- * depend only on their picture and size, so they are kept for the next level unless the screen's
- * scale changes (`sprites`).
- */
 let generation = 0;
 
 /** Counts the times clearScaled has emptied the copies (a cache keyed on them can tell). */
 export const scaledGeneration = () => generation;
 
+/**
+ * Empties the scaled and cut copies and the pool (a new level, a new scale). The sprite copies
+ * depend only on their picture and size, so they are kept for the next level unless the screen's
+ * scale changes (`sprites`).
+ */
 export function clearScaled(sprites = false) {
   generation++;
   SCALED.clear();

@@ -41,6 +41,9 @@ export function lavaRuns(g, c0, c1) {
   return runs;
 }
 
+// How far the texture has drifted at the clock, in whole canvas pixels.
+const drift = (clock) => [6, 2].map((v) => Math.round(((clock * v) % TEX) * view.SC));
+
 // The lava's fill for this canvas: the texture at screen size as a pattern (whole-pixel drift),
 // or the yellow-to-red gradient while the texture is not ready.
 function lavaFill(c, tex, clock) {
@@ -72,18 +75,22 @@ function lavaFill(c, tex, clock) {
     });
   }
   // Pattern space is the world scaled by SC; undo the scale so it lies 1:1 on the canvas.
-  const dx = Math.round(((clock * 6) % TEX) * SC);
-  const dy = Math.round(((clock * 2) % TEX) * SC);
+  const [dx, dy] = drift(clock);
   memo.pat.setTransform(new DOMMatrix([1 / SC, 0, 0, 1 / SC, dx / SC, dy / SC]));
   return memo.pat;
 }
 
+// The glow's gradient over the lava, from y0 (clear) down to y1.
+function glowGradient(c, y0, y1) {
+  const g = c.createLinearGradient(0, y0, 0, y1);
+  g.addColorStop(0, 'rgba(255,120,30,0)');
+  g.addColorStop(1, 'rgba(255,140,40,.45)');
+  return g;
+}
+
 function glowFill(c) {
   if (memo.glow?.ctx !== c) {
-    const g = c.createLinearGradient(0, SURF - GLOW_H, 0, SURF);
-    g.addColorStop(0, 'rgba(255,120,30,0)');
-    g.addColorStop(1, 'rgba(255,140,40,.45)');
-    memo.glow = { ctx: c, g };
+    memo.glow = { ctx: c, g: glowGradient(c, SURF - GLOW_H, SURF) };
   }
   return memo.glow.g;
 }
@@ -108,10 +115,7 @@ function sheets(tex, rows) {
   for (let y = 0; y < h; y += p) for (let x = 0; x < w; x += p) g.drawImage(memo.texCv, x, y);
   const glow = surface(w, Math.ceil(GLOW_H * SC));
   const gg = glow.getContext('2d');
-  const gr = gg.createLinearGradient(0, 0, 0, GLOW_H * SC);
-  gr.addColorStop(0, 'rgba(255,120,30,0)');
-  gr.addColorStop(1, 'rgba(255,140,40,.45)');
-  gg.fillStyle = gr;
+  gg.fillStyle = glowGradient(gg, 0, GLOW_H * SC);
   gg.fillRect(0, 0, w, glow.height);
   Object.assign(memo, { sheetKey: key, sheetTex: tex, sheets: { body, glow, p } });
   return memo.sheets;
@@ -121,7 +125,6 @@ function sheets(tex, rows) {
 // the texture is not ready (the run is then filled as a whole).
 function copyBody(c, tex, clock, x0, x1, bottom) {
   if (!ready(tex) || !memo.texCv) return false;
-  const SC = view.SC;
   const { body, glow, p } = sheets(tex, bottom - SURF - WAVE);
   const m = c.getTransform();
   const dev = (x, y) => [Math.round(m.a * x + m.e), Math.round(m.d * y + m.f)];
@@ -133,13 +136,14 @@ function copyBody(c, tex, clock, x0, x1, bottom) {
   const dx1 = Math.min(view.W, r);
   if (dx1 <= dx0) return true;
   // The texture's origin on the canvas, as the pattern lays it (see lavaFill).
-  const ox = m.e + Math.round(((clock * 6) % TEX) * SC);
-  const oy = m.f + Math.round(((clock * 2) % TEX) * SC);
+  const [dx, dy] = drift(clock);
+  const ox = Math.round(m.e + dx);
+  const oy = Math.round(m.f + dy);
   const mod = (v) => ((v % p) + p) % p;
   c.setTransform(1, 0, 0, 1, 0, 0);
   clipped(c, dx0, gy, dx1 - dx0, glow.height, () => c.drawImage(glow, dx0, gy));
   clipped(c, dx0, top, dx1 - dx0, dBottom - top, () =>
-    c.drawImage(body, dx0 - mod(dx0 - Math.round(ox)), top - mod(top - Math.round(oy))),
+    c.drawImage(body, dx0 - mod(dx0 - ox), top - mod(top - oy)),
   );
   c.setTransform(m);
   return true;

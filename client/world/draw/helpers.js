@@ -36,8 +36,8 @@ export function sprite(im, cx, bottom, h, face = 1, opt = {}, c = getCtx()) {
 // hundredths of a radian passes through in a frame or two. Upside-down or faded sprites, and
 // big pictures, take the general path, as do turned ones above TURNED_MAX pixels and those
 // asked to (opt.fresh: a figure that sways while its size changes every frame would leave a
-// copy per size and turn).
-// A new copy costs a canvas (~1 ms), so a frame makes at most one and draws the rest afresh.
+// copy per size and turn). A new turned copy costs a canvas (~1 ms), so a frame makes at most
+// one and draws the rest afresh.
 const ROT_STEP = 0.015;
 const TURNED_MAX = 220 * 220;
 const turnedMade = { frame: null };

@@ -185,13 +185,9 @@ function prepareClouds() {
   for (const [kind, , , , fw, alpha] of CLOUDS) {
     const src = cloudSource(kind);
     const [w, h] = cloudSize(src, fw);
-    for (const [img, share] of [
-      [src.day, 1],
-      [src.warm, 1],
-      [src.night, 0.45],
-    ])
+    for (const [k, share] of COPY_SHARES)
       for (const mirror of [false, true])
-        tiled(img, Math.round(w * SC), Math.round(h * SC), mirror, share * alpha);
+        tiled(src[k], Math.round(w * SC), Math.round(h * SC), mirror, share * alpha);
   }
   prepared.key = key;
 }
@@ -266,7 +262,8 @@ const GLOW_STEPS = 24;
 const GLOW_BANDS = 3;
 const GLOWS = new Map();
 
-// The glow's radius (virtual px) at step q of its range.
+// The glow's step for the sun's lowness, and its radius (virtual px) at step q of its range.
+const glowStep = (low) => Math.round(low * GLOW_STEPS) / GLOW_STEPS;
 const glowRadius = (q) => (7 + 2.5 * q) * 6 + q * 30;
 
 function startGlow(key, q, a) {
@@ -290,7 +287,7 @@ function startGlow(key, q, a) {
 function glowSprite(low, a) {
   let st = GLOWS.get(a);
   if (!st) GLOWS.set(a, (st = { shown: null, next: null }));
-  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
+  const q = glowStep(low);
   const key = `${q}.${view.SC}`;
   if (st.shown?.key === key) {
     recycle(st.next?.cv);
@@ -322,8 +319,7 @@ function glowSprite(low, a) {
 const discRgb = (low) => [255, 245 - 110 * low, 200 - 150 * low];
 const rgbCss = (v) => `rgb(${v.map((n) => Math.round(Math.min(255, n)))})`;
 
-function discLit(low, k) {
-  const q = Math.round(low * GLOW_STEPS) / GLOW_STEPS;
+function discLit(low, q, k) {
   const col = [255, 220 - 90 * q + (90 * q - 100) * k, 150 - 90 * q + (90 * q - 90) * k];
   const a = 0.55 * 0.5 * (1 - k);
   return rgbCss(discRgb(low).map((v, i) => v + col[i] * a));
@@ -331,9 +327,10 @@ function discLit(low, k) {
 
 // The disc as it looks under the glow over the clouds, for when that glow is drawn under it.
 function discWithGlow(c, x, y, rad, low) {
-  const R = glowRadius(Math.round(low * GLOW_STEPS) / GLOW_STEPS);
+  const q = glowStep(low);
+  const R = glowRadius(q);
   const gr = c.createRadialGradient(x, y, 0, x, y, rad);
-  for (const s of [0, 0.5, 1]) gr.addColorStop(s, discLit(low, (s * rad) / R));
+  for (const s of [0, 0.5, 1]) gr.addColorStop(s, discLit(low, q, (s * rad) / R));
   return gr;
 }
 
@@ -397,12 +394,16 @@ function cloudSize(src, fw) {
   ];
 }
 const cloudOffset = ([, par, drift, , , , off], camX, clock) => -(par * camX + drift * clock) + off;
+// Each copy of a cloud picture and its share of the layer's alpha.
+const COPY_SHARES = [
+  ['day', 1],
+  ['warm', 1],
+  ['night', 0.45],
+];
 const cloudMix = (src, wts) =>
-  [
-    [src.day, wts.day, 1],
-    [src.warm, wts.warm, 1],
-    [src.night, wts.night, 0.45],
-  ].filter(([, wt, share]) => share * wt >= 0.01);
+  COPY_SHARES.map(([k, share]) => [src[k], wts[k], share]).filter(
+    ([, wt, share]) => share * wt >= 0.01,
+  );
 
 // A layer's picture drawn straight into a far-back tile at its size on screen, plain and then
 // mirrored, where the repeat lays them from the tile's left edge x0. The tiles are painted a band

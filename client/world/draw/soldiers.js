@@ -6,6 +6,7 @@ import { shell } from '../../shell/scenes.js';
 import { who, world } from '../state.js';
 import { sprite } from './helpers.js';
 import { blit, surface } from './blit.js';
+import { plainScale } from '../../shell/text.js';
 
 const FPS = 6;
 const LABEL = '#c4161c';
@@ -68,8 +69,8 @@ function paintedNonsense(size, lines, k) {
 /** The red "NON SENSE" lettering, on one line or two, centred at (x, y). */
 export function nonsense(c, x, y, size, oneLine) {
   const lines = oneLine ? ['NON SENSE'] : ['NON', 'SENSE'];
-  const m = c.getTransform?.();
-  const e = m && !m.b && !m.c && m.a === m.d && m.a > 0 && paintedNonsense(size, lines, m.a);
+  const m = plainScale(c);
+  const e = m && paintedNonsense(size, lines, m.a);
   if (e) {
     blit(c, e.cv, x - e.ax, y - e.ay);
     return;
