@@ -2,14 +2,10 @@
 
 #include <charconv>
 
+#include "string_helpers.h"
+
 namespace zt {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // Digits only: no sign, no spaces, no overflow.
 bool parse_number(std::string_view s, std::uint64_t& out) {

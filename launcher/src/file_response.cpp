@@ -7,15 +7,10 @@
 #include "multipart.h"
 #include "responses.h"
 #include "sniff.h"
+#include "string_helpers.h"
 
 namespace zt {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // Whether a comma-separated entity-tag list contains the wildcard.
 bool lists_wildcard(std::string_view list) {

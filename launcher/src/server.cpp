@@ -61,9 +61,10 @@ struct Server::Impl {
     net::io_context io;
     tcp::acceptor acceptor{io};
     std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> tasks;
+    Timeouts timeouts;
 };
 
-Server::Server() : impl_(std::make_unique<Impl>()) {}
+Server::Server(Timeouts timeouts) : impl_(std::make_unique<Impl>()) { impl_->timeouts = timeouts; }
 Server::~Server() = default;
 
 bool Server::listen(std::uint16_t port) noexcept {
@@ -106,7 +107,7 @@ void Server::serve(const Tree& tree, const ContentTypes& types, int threads) {
         });
     }
     impl_->tasks.clear();
-    std::make_shared<Acceptor>(impl_->acceptor, Site{tree, types})->accept();
+    std::make_shared<Acceptor>(impl_->acceptor, Site{tree, types, impl_->timeouts})->accept();
 
     const auto run = [&io] {
         for (;;) {

@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "content_types.h"
+#include "session.h"
 #include "tree.h"
 
 namespace zt {
 
 class Server {
   public:
-    Server();
+    explicit Server(Timeouts timeouts = Timeouts::from_environment());
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -4,8 +4,11 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "discard_body.h"
 #include "handler.h"
@@ -26,6 +29,7 @@ constexpr std::size_t kDrainLimit = 1024 * 1024;
 
 using Parser = http::request_parser<DiscardBody>;
 using SpanResponse = http::response<http::span_body<const char>>;
+using Serializer = http::response_serializer<http::span_body<const char>>;
 
 bool is_parse_error(const beast::error_code& ec) {
     return &ec.category() == &http::make_error_code(http::error::bad_target).category();
@@ -64,6 +68,9 @@ class Session : public std::enable_shared_from_this<Session> {
     void read_next() {
         parser_.emplace();
         parser_->body_limit(kBodyLimit);
+        // One deadline for the idle wait and the whole request: a client trickling bytes
+        // cannot keep the socket forever.
+        stream_.expires_after(site_.timeouts.request);
         http::async_read(stream_, buffer_, *parser_,
                          beast::bind_front_handler(&Session::on_read, shared_from_this()));
     }
@@ -100,13 +107,26 @@ class Session : public std::enable_shared_from_this<Session> {
     void send(bool keep_alive) {
         response_.set(http::field::date, http_date(std::time(nullptr)));
         response_.keep_alive(keep_alive);
-        http::async_write(
-            stream_, response_,
-            [self = shared_from_this(), keep_alive](beast::error_code ec, std::size_t) {
-                if (ec) return self->close();
-                if (!keep_alive) return self->finish();
-                self->read_next();
-            });
+        keep_alive_ = keep_alive;
+        serializer_.emplace(response_);
+        write_some();
+    }
+
+    // Writes piece by piece so the deadline restarts whenever the client takes some: only a
+    // reader that stops altogether is dropped.
+    void write_some() {
+        stream_.expires_after(site_.timeouts.write_stall);
+        http::async_write_some(
+            stream_, *serializer_,
+            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_write(ec); });
+    }
+
+    void on_write(beast::error_code ec) {
+        if (ec) return close();
+        if (!serializer_->is_done()) return write_some();
+        serializer_.reset();
+        if (!keep_alive_) return finish();
+        read_next();
     }
 
     void refuse(int status, std::string text) {
@@ -125,6 +145,7 @@ class Session : public std::enable_shared_from_this<Session> {
     void finish() {
         beast::error_code ignored;
         stream_.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(site_.timeouts.request);  // one that never closes is dropped anyway
         drain();
     }
 
@@ -148,11 +169,27 @@ class Session : public std::enable_shared_from_this<Session> {
     std::optional<Parser> parser_;
     Response record_;  // owns text bodies while they are written
     SpanResponse response_;
+    std::optional<Serializer> serializer_;
+    bool keep_alive_ = false;
     std::array<char, 4096> drain_buffer_{};
     std::size_t drained_ = 0;
 };
 
 }  // namespace
+
+Timeouts Timeouts::from_environment() {
+    Timeouts t;
+    if (const char* text = std::getenv("ZT_IDLE_TIMEOUT_MS")) {
+        const std::string_view s(text);
+        long long ms = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), ms);
+        // Capped well below where the timer's nanoseconds would overflow.
+        constexpr long long kMaxMs = 24LL * 60 * 60 * 1000;
+        if (ec == std::errc{} && end == s.data() + s.size() && ms > 0 && ms <= kMaxMs)
+            t.request = std::chrono::milliseconds(ms);
+    }
+    return t;
+}
 
 void start_session(net::ip::tcp::socket socket, const Site& site) {
     std::make_shared<Session>(std::move(socket), site)->start();

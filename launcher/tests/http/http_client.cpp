@@ -1,5 +1,7 @@
 #include "http_client.h"
 
+#include <poll.h>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
@@ -35,8 +37,10 @@ HttpResponse Connection::read(bool head) {
     return out;
 }
 
-bool Connection::closed_by_server() {
+bool Connection::closed_by_server(std::chrono::milliseconds limit) {
     if (buffer_.size() > 0) return false;
+    pollfd waiting{socket_.native_handle(), POLLIN, 0};
+    if (::poll(&waiting, 1, static_cast<int>(limit.count())) <= 0) return false;
     char byte;
     boost::system::error_code ec;
     socket_.read_some(net::buffer(&byte, 1), ec);

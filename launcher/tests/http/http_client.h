@@ -3,6 +3,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ class Connection {
     void send(const std::string& raw);
     // Reads one response; `head` says the request was HEAD (no body follows).
     HttpResponse read(bool head = false);
-    // True if the server has closed the connection (reads end of stream).
-    bool closed_by_server();
+    // True if the server closes the connection within `limit` without sending anything more.
+    bool closed_by_server(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
   private:
     boost::asio::io_context io_;

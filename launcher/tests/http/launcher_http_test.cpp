@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "http_client.h"
 #include "launcher_process.h"
@@ -39,16 +40,38 @@ fs::path file_for_ranges() {
     return files.empty() ? fs::path{} : files.front();
 }
 
+fs::path largest_file() {
+    fs::path best;
+    std::uintmax_t best_size = 0;
+    for (const auto& e : fs::recursive_directory_iterator(g_tree))
+        if (e.is_regular_file() && e.file_size() > best_size) {
+            best = e.path();
+            best_size = e.file_size();
+        }
+    return best;
+}
+
+std::string address_of(const fs::path& file) {
+    return "/" + fs::relative(file, g_tree).generic_string();
+}
+
+// Starts the launcher and waits until it listens.
+std::unique_ptr<Process> start_launcher(const BrowserRecorder& browser,
+                                        const std::vector<std::string>& env = {}) {
+    auto launcher = std::make_unique<Process>(g_exe, browser.script(), env);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!port_open() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    return launcher;
+}
+
 class LauncherTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_FALSE(port_open()) << "port 47613 is already taken; stop the other launcher";
         recorder_ = std::make_unique<BrowserRecorder>();
         started_ = std::chrono::system_clock::now();
-        launcher_ = std::make_unique<Process>(g_exe, recorder_->script());
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!port_open() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(10ms);
+        launcher_ = start_launcher(*recorder_);
     }
 
     static void TearDownTestSuite() {
@@ -123,7 +146,7 @@ TEST_F(LauncherTest, Http10ClosesUnlessAskedToKeepAlive) {
 TEST_F(LauncherTest, SendsTheFirstTwoBytesOfAFile) {
     const fs::path file = file_for_ranges();
     ASSERT_FALSE(file.empty());
-    const std::string target = "/" + fs::relative(file, g_tree).generic_string() + "?v=1";
+    const std::string target = address_of(file) + "?v=1";
     const HttpResponse res = get(target, "Range: bytes=0-1\r\n");
     EXPECT_EQ(res.status, 206u);
     EXPECT_EQ(res.headers.at("content-range"), "bytes 0-1/" + std::to_string(fs::file_size(file)));
@@ -179,6 +202,90 @@ TEST_F(LauncherTest, SecondStartOnlyOpensTheBrowserAgain) {
     EXPECT_EQ(visits.back().address, kAddress);
     EXPECT_TRUE(launcher_->running());
     EXPECT_EQ(get("/").status, 200u);
+}
+
+// A launcher told to give up on silent or stalled clients quickly.
+class TimeoutTest : public ::testing::Test {
+  protected:
+    static constexpr auto kTimeout = 500ms;
+    // Only so that a failure cannot hang the run.
+    static constexpr auto kCloseLimit = kTimeout + 10s;
+
+    static void SetUpTestSuite() {
+        ASSERT_FALSE(port_open()) << "port 47613 is already taken; stop the other launcher";
+        recorder_ = std::make_unique<BrowserRecorder>();
+        launcher_ =
+            start_launcher(*recorder_, {"ZT_IDLE_TIMEOUT_MS=" + std::to_string(kTimeout.count())});
+    }
+
+    static void TearDownTestSuite() {
+        launcher_.reset();
+        recorder_.reset();
+    }
+
+    void SetUp() override { ASSERT_TRUE(port_open()) << "the launcher is not listening"; }
+
+    static inline std::unique_ptr<BrowserRecorder> recorder_;
+    static inline std::unique_ptr<Process> launcher_;
+};
+
+TEST_F(TimeoutTest, ClosesASilentConnectionAndServesOthersMeanwhile) {
+    const auto start = std::chrono::steady_clock::now();
+    Connection silent;
+    EXPECT_EQ(get("/").status, 200u);
+    EXPECT_TRUE(silent.closed_by_server(kCloseLimit));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kTimeout);
+}
+
+TEST_F(TimeoutTest, ClosesAnUnfinishedRequestWithoutAnswering) {
+    const std::vector<std::string> unfinished = {
+        "GET /ind",
+        "GET / HTTP/1.1\r\nHost: x\r\nRange: byt",
+        "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nabc",
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<Connection>> stalled;
+    for (const auto& part : unfinished) {
+        stalled.push_back(std::make_unique<Connection>());
+        stalled.back()->send(part);
+    }
+    EXPECT_EQ(get("/").status, 200u);
+    for (std::size_t i = 0; i < stalled.size(); ++i)
+        EXPECT_TRUE(stalled[i]->closed_by_server(kCloseLimit)) << unfinished[i];
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kTimeout);
+}
+
+TEST_F(TimeoutTest, ClosesAKeptConnectionLeftIdle) {
+    Connection kept;
+    kept.send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(kept.read().status, 200u);
+    const auto answered = std::chrono::steady_clock::now();
+    EXPECT_TRUE(kept.closed_by_server(kCloseLimit));
+    // kept open for a while first, not closed straight after the answer
+    EXPECT_GE(std::chrono::steady_clock::now() - answered, kTimeout / 2);
+}
+
+TEST_F(TimeoutTest, AReaderThatFallsBehindStillGetsWholeFiles) {
+    const fs::path file = largest_file();
+    ASSERT_FALSE(file.empty());
+    const std::string content = read_file(file);
+    // Far more than the socket buffers hold, so the answers are still being written while the
+    // reader waits.
+    const std::size_t copies = std::min<std::size_t>(24 * 1024 * 1024 / content.size() + 1, 400);
+    Connection reader;
+    std::string requests;
+    for (std::size_t i = 0; i < copies; ++i)
+        requests += "GET " + address_of(file) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    reader.send(requests);
+    // Read nothing until the server has given up on a connection opened after this one.
+    Connection clock;
+    ASSERT_TRUE(clock.closed_by_server(kCloseLimit));
+    for (std::size_t i = 0; i < copies; ++i) {
+        const HttpResponse res = reader.read();
+        ASSERT_EQ(res.status, 200u) << "answer " << i;
+        ASSERT_TRUE(res.body == content)
+            << "answer " << i << " has " << res.body.size() << " of " << content.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -65,11 +65,16 @@ std::vector<BrowserRecorder::Visit> BrowserRecorder::wait_for(
     return got;
 }
 
-Process::Process(const std::string& exe, const fs::path& browser) {
+Process::Process(const std::string& exe, const fs::path& browser,
+                 const std::vector<std::string>& extra_env) {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("BROWSER=", 0) != 0) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        if (entry.rfind("BROWSER=", 0) != 0 && entry.rfind("ZT_IDLE_TIMEOUT_MS=", 0) != 0)
+            env.emplace_back(entry);
+    }
     env.push_back("BROWSER=" + browser.string());
+    env.insert(env.end(), extra_env.begin(), extra_env.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

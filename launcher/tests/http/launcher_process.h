@@ -35,8 +35,10 @@ class BrowserRecorder {
 
 class Process {
   public:
-    // Starts `exe` with BROWSER set to `browser`.
-    Process(const std::string& exe, const std::filesystem::path& browser);
+    // Starts `exe` with BROWSER set to `browser`, plus `extra_env` ("NAME=value" entries). The
+    // launcher's own tuning variables are never inherited from the test's environment.
+    Process(const std::string& exe, const std::filesystem::path& browser,
+            const std::vector<std::string>& extra_env = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
