@@ -21,6 +21,7 @@ build: setup
 	flock $(CURDIR)/.build.lock sh -c 'cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build $(BUILD) -j $(JOBS)'
 
 lint:
+	npx depcruise client --config .dependency-cruiser.cjs --output-type err
 	npx eslint --max-warnings 0 .
 	npx prettier --check .
 

@@ -26,16 +26,8 @@ export function canvas(w, h) {
   return { c, g: c.getContext('2d') };
 }
 
-export function rr(g, x, y, w, h, r) {
-  r = Math.min(r, w / 2, h / 2);
-  g.beginPath();
-  g.moveTo(x + r, y);
-  g.arcTo(x + w, y, x + w, y + h, r);
-  g.arcTo(x + w, y + h, x, y + h, r);
-  g.arcTo(x, y + h, x, y, r);
-  g.arcTo(x, y, x + w, y, r);
-  g.closePath();
-}
+// The game's own rounded-rectangle path, so the art and the code-drawn pictures match.
+export { rrect as rr } from '../../client/world/draw/paint.js';
 
 export function ellipse(g, x, y, rx, ry, rot = 0) {
   g.beginPath();

@@ -2,7 +2,6 @@
 // own held flags (and the latch); poll() derives held/pressed/released from all of them.
 
 export const BTNS = ['left', 'right', 'up', 'down', 'A', 'B', 'X', 'Y', 'start', 'select'];
-export const DIRS = ['left', 'right', 'up', 'down'];
 
 export function blank() {
   return Object.fromEntries(BTNS.map((b) => [b, false]));

@@ -6,7 +6,6 @@ export const PADMAP_KEY = 'zt2_padmap';
 
 export const TOUCH_DEFAULTS = { swap: false, size: 1, opacity: 0.45, show: 'auto' };
 export const SIZES = [0.8, 1, 1.2];
-export const OPACITIES = [0.3, 0.45, 0.6, 0.75, 0.9];
 export const SHOWS = ['auto', 'on', 'off'];
 
 // Standard-layout button indices per action; `run` also drives B (shoulders and triggers).

@@ -7,15 +7,17 @@ import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { toast } from '../shell/ui.js';
 import { ZT, extendZT } from '../shell/zt.js';
 import { go } from '../shell/scenes.js';
-import { loadSave, save } from '../shell/save.js';
-import { FAM_ORDER, famBegin } from '../shell/family.js';
-import { finishLevel } from '../shell/progress.js';
-import { ZT_BIG } from '../shell/bigcoins.js';
+import { loadSave, save } from '../meta/save.js';
+import { FAM_ORDER, famBegin } from '../meta/family.js';
+import { finishLevel } from '../meta/progress.js';
+import { ZT_BIG } from '../meta/bigcoins.js';
 import { drawCoin2D } from '../shell/coin2d.js';
 import { die } from '../world/player-life.js';
 import { finaleLink } from '../shell/finale-link.js';
-import { startFinale } from '../world/levelend.js';
+import { startFinale } from '../places/finale.js';
 import '../world/index.js';
+import '../rooms/index.js';
+import '../menus/index.js';
 
 // The level end, the page query and ZT open the closing film through this one starter.
 finaleLink.start = startFinale;

@@ -11,7 +11,6 @@ import { bindCanvas, resize, view } from './screen.js';
 import { makeSprites } from './sprites.js';
 import { wireAudioUnlock, wireButtons, wireHide, wakeAudio, wirePadToasts } from './ui.js';
 import { ZT, extendZT } from './zt.js';
-import './title.js';
 
 function afterPictures(win) {
   try {

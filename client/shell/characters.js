@@ -148,11 +148,6 @@ export function charById(id) {
   return BY_ID.get(id) || CHARS[0];
 }
 
-export function charIndex(id) {
-  const i = CHARS.findIndex((c) => c.id === id);
-  return i < 0 ? 0 : i;
-}
-
 export function charH3(id) {
   return ZT_CHAR_H3[id] ?? DEFAULT_H3;
 }
@@ -160,9 +155,4 @@ export function charH3(id) {
 /** The ability in effect: the character's own in Single Player, none at all in Family Play. */
 export function abilityInEffect(ch, familyPlay) {
   return familyPlay || !ch ? '' : ch.ab;
-}
-
-/** Drawing factor of a character in a level, relative to the standard figure height. */
-export function levelDrawScale(ch) {
-  return (0.9 + 0.1 * ch.scale) * (ch.ds ?? 1);
 }

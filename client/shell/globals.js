@@ -14,10 +14,6 @@ export function getInput() {
   return globalThis.ZTInput;
 }
 
-export function getSongs() {
-  return globalThis.ZT_SONGS || {};
-}
-
 export function getLevels() {
   return { builder: globalThis.ZT_BUILDER, levels: globalThis.ZT_LEVELS || [] };
 }

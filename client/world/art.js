@@ -1,13 +1,16 @@
 // The level's pictures: the caches of tile pictures and painted backdrop layers, emptied on
-// every load and on every resize (the scale changes), and the art requests ahead of play.
+// every load and on every resize (the scale changes), and the art requests ahead of play. The
+// drawing side hears of a load through the level-loaded notice.
 import { onResize } from '../shell/screen.js';
 import { extendZT } from '../shell/zt.js';
+import { on } from './events.js';
+import { world } from './state.js';
+import { skyNow } from './draw/skycycle.js';
 import { atlasReady } from './draw/atlas.js';
 import { drawn } from './draw/backdrop.js';
 import { clearTileCache } from './draw/tiles.js';
 import { clearLayerCache } from './draw/layers.js';
 import { clearCastleCache } from './draw/castle.js';
-import { clearRoomCache } from './draw/roombg.js';
 import { preloadLevelArt } from './draw/pics.js';
 import { clearScaled } from './draw/blit.js';
 
@@ -25,17 +28,21 @@ export function clearArtCaches(resized = false, level = null) {
   clearTileCache();
   clearLayerCache();
   clearCastleCache();
-  clearRoomCache();
   if (resized || level !== lastLevel) clearScaled(resized);
   if (!resized) lastLevel = level;
 }
 
 onResize(() => clearArtCaches(true, lastLevel));
+on('levelLoaded', ({ level }) => {
+  clearArtCaches(false, level);
+  requestLevelArt(level);
+});
 
 // What the drawing chose, for tests: the last backdrop and whether the atlas is in use.
 extendZT({
   get art() {
-    return { bg: drawn.bg, atlas: atlasReady() };
+    const L = world.LV;
+    return { bg: drawn.bg, atlas: atlasReady(), sky: L ? skyNow(L) : null };
   },
 });
 

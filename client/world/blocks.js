@@ -8,26 +8,17 @@ import { ENTS, BUMPS, world } from './state.js';
 import { tile, setTile } from './grid.js';
 import { cellKey } from './tiles.js';
 import { burst } from './effects.js';
-import { getCoin, coinPop, scApply } from './coins.js';
+import { getCoin, coinPop } from './coins.js';
 import { spawnItem } from './items.js';
 import { defeat, BUMPABLE } from './enemies.js';
-import { addScore } from './player-forms.js';
+import { addScore } from './score.js';
 import { isBig } from './player.js';
-
-export { getCoin, coinPop, scApply, scHas, scMark } from './coins.js';
-export { megaSmash, megaAhead, megaLand } from './mega.js';
-export { spawnItem } from './items.js';
 
 const BRICK_SCORE = 50;
 const BRICK_OUT = [50, 90];
 const BRICK_UP = [160, 260];
 const STAND_SLACK = 4; // feet within this of a cell's top stand on it
 const ITEM_HOP = { vy: -200, vx: 60 };
-
-/** On load, the coins already taken in this save are removed and their boxes used. */
-export function applyTakenCoins() {
-  scApply();
-}
 
 // Whether a body stands on cell (x, y): horizontally over it, feet within 4 px of its top.
 function standsOn(e, x, y) {

@@ -6,8 +6,8 @@ import { TS } from '../shell/screen.js';
 import { ENTS, world, seams } from './state.js';
 import { overlap } from './physics.js';
 import { puff } from './effects.js';
-import { nearView } from './entities.js';
-import { pipeBusy } from './pipes.js';
+import { nearView } from './camera.js';
+import { anyBusy } from './features.js';
 import { hurt } from './player-life.js';
 
 export const DARKFIRE = {
@@ -69,7 +69,7 @@ export function stepDarkfire(e, dt) {
     return;
   }
   const P = world.P;
-  if (P.dead || P.flag || pipeBusy()) return;
+  if (P.dead || P.flag || anyBusy()) return;
   const k = DARKFIRE.shrink;
   if (!overlap(P, { x: e.x + k, y: e.y + k, w: e.w - 2 * k, h: e.h - 2 * k })) return;
   e.active = false;

@@ -4,12 +4,14 @@
 // drawn: falling into it is the ordinary pit death.
 import { getAudio } from '../shell/globals.js';
 import { TS, view } from '../shell/screen.js';
-import { game, cam, world } from './state.js';
+import { cam, world } from './state.js';
 import { solid } from './grid.js';
 import { overlap } from './physics.js';
 import { between, sparkle, sweep } from './effects.js';
-import { pipeBusy } from './pipes.js';
+import { anyBusy } from './features.js';
 import { hurt } from './player-life.js';
+import { yhOutro } from './boss-outro.js';
+import { registerFeature } from './features.js';
 
 export const BOLT = {
   every: [3.5, 7.5],
@@ -94,7 +96,7 @@ function stepFire(f, L, P, dt) {
   const n = FALLING.narrow;
   const body = { x: P.x + n, y: P.y, w: P.w - 2 * n, h: P.h };
   const ball = { x: f.x - f.r, y: f.y - f.r, w: 2 * f.r, h: 2 * f.r };
-  if (!P.dead && !P.flag && !pipeBusy() && overlap(body, ball)) {
+  if (!P.dead && !P.flag && !anyBusy() && overlap(body, ball)) {
     sparkle(f.x, f.y, FALLING.hitSparks);
     hurt();
     return false;
@@ -113,9 +115,20 @@ export function lavaStep(dt) {
   const lv = lavaState(L);
   lightning(lv, dt);
   const inRun = P.x >= FALLING.fromCol * TS && P.x <= (gateCol(L) - FALLING.stopBefore) * TS;
-  if (!P.dead && !game.yh && inRun && (lv.nf -= dt) <= 0) {
+  if (!P.dead && !yhOutro.run && inRun && (lv.nf -= dt) <= 0) {
     lv.nf = between(...FALLING.every);
     spawnFire(lv, L, P);
   }
   sweep(lv.fb, (f) => !stepFire(f, L, P, dt));
 }
+
+// The falling fire and the lightning run in every full step of the boss level.
+const BOSS_KEY = '1-5';
+registerFeature({
+  id: 'lava',
+  order: 310,
+  step(dt) {
+    const L = world.LV;
+    if (!L.room && L.key === BOSS_KEY) lavaStep(dt);
+  },
+});

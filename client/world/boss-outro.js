@@ -1,14 +1,15 @@
 // After the smoke monster is gone: light breaks through, a white cloud comes down beside the
 // player, the player walks to it and hops on, the recorded cloud song begins as it rises, the
 // screen turns white and the level is finished. While this runs nothing else moves, so the
-// timer stands still and nothing can hurt the player. `game.yh` is what the drawing reads.
+// timer stands still and nothing can hurt the player. `yhOutro.run` is what the drawing reads.
 import { getAudio } from '../shell/globals.js';
 import { TS, view } from '../shell/screen.js';
 import { game, cam, world, seams } from './state.js';
 import { moveX, moveY } from './physics.js';
-import { sparkle } from './effects.js';
+import { sparkle, stepEffects } from './effects.js';
 import { updateCamera } from './camera.js';
 import { levelDone } from './flag.js';
+import { registerFeature } from './features.js';
 
 export const OUTRO = {
   clearAt: 0.5, // the sound `clear`, this long after he is gone
@@ -47,10 +48,13 @@ export function cloudY(t) {
   return OUTRO.rest - OUTRO.high * (1 - smooth(d)) - OUTRO.rise * r * r;
 }
 
+/** The outro's record while it runs (the drawing reads it), null otherwise. */
+export const yhOutro = { run: null };
+
 /** The outro starts; bx is the boss's last centre x. */
 export function beginOutro(bx) {
   game.cleared = false;
-  game.yh = {
+  yhOutro.run = {
     t: 0,
     bx,
     cx: null,
@@ -111,7 +115,7 @@ function ride(yh, P, dt, lastCy) {
 
 /** One step of the outro. */
 export function outroStep(dt) {
-  const yh = game.yh;
+  const yh = yhOutro.run;
   if (!yh || yh.done) return;
   const P = world.P;
   yh.t += dt;
@@ -143,3 +147,15 @@ export function outroStep(dt) {
     levelDone();
   }
 }
+
+// Once begun the outro holds the level to its end, freezes and banners included.
+registerFeature({
+  id: 'outro',
+  order: 20,
+  reset: () => (yhOutro.run = null),
+  busy: () => !!yhOutro.run,
+  takeover(dt) {
+    outroStep(dt);
+    stepEffects(dt);
+  },
+});

@@ -11,14 +11,11 @@ import { cellKey } from './tiles.js';
 import { moveX, moveY, overlap } from './physics.js';
 import { puff, sparkle } from './effects.js';
 import { ENTITY_STEPS } from './entities.js';
-import { pipeBusy } from './pipes.js';
-import { addScore } from './player-forms.js';
+import { anyBusy } from './features.js';
+import { addScore } from './score.js';
 import { hurt } from './player-life.js';
 import { clearDarkfire, stepDarkfire, throwDarkfire } from './boss-fire.js';
 import { beginOutro } from './boss-outro.js';
-
-export { outroStep } from './boss-outro.js';
-export { lavaStep } from './boss-lava.js';
 
 export const BOSS = {
   hp: 3,
@@ -210,7 +207,7 @@ function aim(b, P) {
 /** The player touching him: a stomp, a bounce off while he flashes, a push, or a hurt. */
 export function bossContact(b) {
   const P = world.P;
-  if (P.dead || P.flag || pipeBusy()) return;
+  if (P.dead || P.flag || anyBusy()) return;
   aim(b, P);
   const zone = {
     x: b.x - STOMP_ZONE.side,

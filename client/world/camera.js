@@ -12,6 +12,16 @@ const FOLLOW_Y = 4;
 const FOLLOW_FALL = 6;
 const FALL_EDGE = 0.78;
 
+/** Whether a body lies within `m` px of the visible area. */
+export function nearView(e, m) {
+  return (
+    e.x + e.w > cam.x - m &&
+    e.x < cam.x + view.VW + m &&
+    e.y + e.h > cam.y - m &&
+    e.y < cam.y + view.VH + m
+  );
+}
+
 const clamp = (v, lo, hi) => Math.min(Math.max(v, lo), hi);
 
 export function updateCamera(dt) {

@@ -3,11 +3,11 @@
 // coin was taken shows used. Rooms have no key and store nothing.
 import { getAudio } from '../shell/globals.js';
 import { TS } from '../shell/screen.js';
-import { coinsTaken, payGelt, writeSave } from '../shell/save.js';
-import { FX, world } from './state.js';
+import { FX, game, world, seams } from './state.js';
 import { tile, setTile, lvKey } from './grid.js';
 import { cellKey } from './tiles.js';
-import { addScore } from './player-forms.js';
+import { addScore } from './score.js';
+import { emit } from './events.js';
 
 const COIN_SCORE = 200;
 const POP = { vy: -260, life: 0.55 };
@@ -16,8 +16,9 @@ const TAKEN_LOOK = { o: '.', l: '.', '?': 'U', M: 'U', H: 'U' };
 
 const inLevel = () => world.LV && !world.LV.room;
 
-// The save keeps one store per mode (Single Player, Family Play): coinsTaken gives this mode's
+// The save keeps one store per mode (Single Player, Family Play); the seam gives this mode's
 // cells of a level key.
+const coinsTaken = (key) => seams.takenCells(key);
 
 /** Whether cell (tx, ty) of the running level is stored as taken. */
 export function scHas(tx, ty) {
@@ -28,13 +29,6 @@ export function scHas(tx, ty) {
 // Marks the cell without writing (getCoin writes once, after paying).
 function mark(tx, ty) {
   if (inLevel()) coinsTaken(lvKey(world.LV))[cellKey(tx, ty)] = 1;
-}
-
-/** Stores cell (tx, ty) of the running level as taken and writes the save (a room stores
- * nothing). */
-export function scMark(tx, ty) {
-  mark(tx, ty);
-  writeSave();
 }
 
 /** On every level load: taken coins and snacks are gone, their boxes used. */
@@ -61,10 +55,10 @@ export function getCoin(x, y, silent, tx, ty) {
     if (scHas(tx, ty)) return;
     mark(tx, ty);
   }
-  // The gelt goes to this run, the saved total and the family member on turn; then one write
-  // keeps the cell and the gelt together even if the page closes now.
-  payGelt(1);
-  writeSave();
+  // The gelt goes to this run; the save adds it to the saved total and the family member on
+  // turn and writes once, keeping the cell and the gelt together even if the page closes now.
+  game.gelt += 1;
+  emit('gelt', 1);
   addScore(COIN_SCORE);
   getAudio().sfx('coin');
 }

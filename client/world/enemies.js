@@ -2,14 +2,14 @@
 // bounce), kicking shields, and every kind of defeat. The steps of each kind are in
 // enemy-walk.js, enemy-shield.js and enemy-fire.js.
 import { getAudio } from '../shell/globals.js';
-import { cam, world } from './state.js';
+import { IMG, imgReady } from '../shell/assets.js';
+import { cam, world, who } from './state.js';
 import { overlap } from './physics.js';
 import { puff, sparkle, flipFx } from './effects.js';
-import { pipeBusy } from './pipes.js';
-import { AB } from './player.js';
-import { addScore, stompBounce } from './player-forms.js';
+import { anyBusy } from './features.js';
+import { AB, stompBounce } from './player.js';
+import { addScore } from './score.js';
 import { hurt } from './player-life.js';
-import { tottyMode } from './draw/soldiers.js';
 
 /** The kinds that fight: bumped from below, pounded, hit by shields, fire, star and MEGA. */
 export const ENEMY = new Set(['soldier', 'hoplite', 'flyer', 'shield']);
@@ -33,6 +33,13 @@ const WHITE = '#ffffff';
 const PALE_BLUE = '#bfe4ff';
 // With the toilet look these flush when they go.
 const FLUSHED = new Set(['soldier', 'hoplite', 'flyer', 'flat']);
+
+/** Whether the toilet look is on: the father plays and his toilet picture has loaded (the
+ * soldiers flush rather than fall, and sound it). */
+export function tottyMode() {
+  const id = world.P?.ch?.id ?? who.ch?.id;
+  return id === 'totty' && imgReady(IMG.toilet1);
+}
 
 /** 1 when the player is right of the entity's centre, else −1. */
 export function towardPlayer(e) {
@@ -109,7 +116,7 @@ function touchShield(e, P, above) {
 /** Contact between an enemy and the player. */
 export function enemyVsPlayer(e) {
   const P = world.P;
-  if (P.dead || P.flag || pipeBusy() || !e.active || !overlap(P, e)) return;
+  if (P.dead || P.flag || anyBusy() || !e.active || !overlap(P, e)) return;
   if (P.star > 0 || P.mega > 0) {
     defeat(e, 'star');
     if (P.mega > 0) cam.shake = Math.max(cam.shake, MEGA_TOUCH_SHAKE);

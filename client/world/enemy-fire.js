@@ -5,7 +5,7 @@ import { ENTS, seams } from './state.js';
 import { moveX, moveY, overlap } from './physics.js';
 import { puff, ember } from './effects.js';
 import { defeat, ENEMY } from './enemies.js';
-import { nearView } from './entities.js';
+import { nearView } from './camera.js';
 
 export const FIREBALL = { gravity: 1000, fall: 300, bounce: -190, reach: 48, embers: 0.5 };
 const ORANGE = '#ff9a2a';

@@ -2,8 +2,8 @@
 // and lifts in their own modules. The flag, the gate and the boss add their steps to
 // ENTITY_STEPS from their modules. A kind without a step stands still.
 import { getAudio } from '../shell/globals.js';
-import { view } from '../shell/screen.js';
-import { game, cam, world } from './state.js';
+import { game, world } from './state.js';
+import { nearView } from './camera.js';
 import { overlap } from './physics.js';
 import { growBig } from './player.js';
 import { sparkle } from './effects.js';
@@ -12,8 +12,6 @@ import { stepShield } from './enemy-shield.js';
 import { stepFireball } from './enemy-fire.js';
 import { stepItem } from './items.js';
 import { stepLift } from './lifts.js';
-
-export { defeat, enemyVsPlayer, toShield } from './enemies.js';
 
 const SIGN_REACH = 8; // how far beside or above a sign the player still reads it
 const WAKE_REACH = 48; // a soldier starts moving once it comes this near the visible area
@@ -54,16 +52,6 @@ export const ENTITY_STEPS = {
   fireball: stepFireball,
   item: stepItem,
 };
-
-/** Whether a body lies within `m` px of the visible area. */
-export function nearView(e, m) {
-  return (
-    e.x + e.w > cam.x - m &&
-    e.x < cam.x + view.VW + m &&
-    e.y + e.h > cam.y - m &&
-    e.y < cam.y + view.VH + m
-  );
-}
 
 /** One entity's step. A soldier sleeps until it first comes near the view, then runs even off
  * screen. */

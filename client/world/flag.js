@@ -3,12 +3,14 @@
 // and saved by the shell's progress rules.
 import { getAudio } from '../shell/globals.js';
 import { shell } from '../shell/scenes.js';
-import { finishLevel } from '../shell/progress.js';
+import { emit } from './events.js';
 import { game, ENTS, world } from './state.js';
 import { moveX, moveY } from './physics.js';
-import { ENTITY_STEPS } from './entities.js';
+import { ENTITY_STEPS, updateEntity } from './entities.js';
+import { registerFeature } from './features.js';
+import { stepEffects } from './effects.js';
 import { setCrouch, setForm } from './player.js';
-import { addScore, oneUp } from './player-forms.js';
+import { addScore, oneUp } from './score.js';
 
 export const PHASE = { slide: 1, pause: 2, walk: 3, done: 4 };
 export const POLE = {
@@ -156,5 +158,18 @@ export function tallyStep(dt) {
 export function levelDone() {
   game.tallyDone = 0;
   game.cleared = true;
-  finishLevel(game.level);
+  emit('levelCleared', game.level);
 }
+
+// The level-clear count holds the level from the flag to the end, over freezes and banners;
+// the lifts keep moving under it.
+registerFeature({
+  id: 'tally',
+  order: 10,
+  busy: () => game.state === 'tally',
+  takeover(dt) {
+    tallyStep(dt);
+    stepEffects(dt);
+    for (const e of ENTS) if (e.kind === 'lift') updateEntity(e, dt);
+  },
+});

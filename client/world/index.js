@@ -10,6 +10,7 @@ import { renderLevel } from './render.js';
 import { setForm } from './player.js';
 import { powerUp } from './player-forms.js';
 import { manual, holdSteps, stepByHand } from './player-keys.js';
+import { yhOutro } from './boss-outro.js';
 
 SCENES.level = {
   update(dt) {
@@ -44,5 +45,9 @@ extendZT({
   },
   get cam() {
     return cam;
+  },
+  // The boss outro's record while it runs.
+  get yh() {
+    return yhOutro.run;
   },
 });

@@ -4,7 +4,7 @@ import { getAudio } from '../shell/globals.js';
 import { TS } from '../shell/screen.js';
 import { ENTS, world } from './state.js';
 import { moveX, moveY, overlap } from './physics.js';
-import { pipeBusy } from './pipes.js';
+import { anyBusy } from './features.js';
 import { powerUp } from './player-forms.js';
 
 // Speeds in px/s by item id; the lamp does not move.
@@ -65,8 +65,7 @@ export function stepItem(e, dt) {
     e.y = e.ey + ITEM.rise * Math.max(0, e.emerge / ITEM.emerge);
   } else if (e.item !== 'fire') fall(e, dt);
   const P = world.P;
-  if (!e.active || P.dead || pipeBusy() || e.emerge > ITEM.pickable + 1e-9 || !overlap(P, e))
-    return;
+  if (!e.active || P.dead || anyBusy() || e.emerge > ITEM.pickable + 1e-9 || !overlap(P, e)) return;
   e.active = false;
   powerUp(e.item, e);
 }

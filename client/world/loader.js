@@ -7,9 +7,10 @@ import { game, cam, ENTS, FX, POPS, BUMPS, world, who, clearList } from './state
 import { tile, solid, lvKey } from './grid.js';
 import { spawnDef } from './spawn.js';
 import { makePlayer, setForm } from './player.js';
-import { requestLevelArt, clearArtCaches } from './art.js';
-import { applyTakenCoins } from './blocks.js';
-import { streetReset } from './street.js';
+import { scApply } from './coins.js';
+import { resetFeatures } from './features.js';
+import { emit } from './events.js';
+import './feature-list.js';
 
 const CLOCK_BONUS = 100;
 const STAR_START = 6;
@@ -17,19 +18,6 @@ const STAR_SPEED = 1.3;
 const ROOM_START = { x: 4, y: GROUND_ROW };
 const BOSS_TRACK = 'cloud';
 const ARENA_INSET = 24; // how far inside the boss arena the arena=1 start puts the player
-// Fields of one visit to a level, cleared on every load.
-const PER_VISIT = [
-  'pipe',
-  'stash',
-  'banner',
-  'flip',
-  'door',
-  'ladder',
-  'drone',
-  'frAlign',
-  'sky',
-  'yh',
-];
 
 // The running-level fields common to a level and a room, copied from a builder record so play
 // never changes the level data.
@@ -119,29 +107,24 @@ export function loadLevel(idx, fromCheck = false) {
   // The level, its art, empty lists.
   const L = buildLevel(idx);
   world.LV = L;
-  clearArtCaches(false, idx);
-  requestLevelArt(idx);
   [ENTS, FX, POPS, BUMPS].forEach(clearList);
   world.signNear = null;
 
-  // The game record: level, timer, and every per-visit sequence cleared.
+  // The game record: level and timer; every feature's record of the last visit cleared.
   const ab = abilityInEffect(who.ch, who.family);
   game.level = idx;
   game.caught = false;
   game.time = L.time + (L.time > 0 && ab === 'clock' ? CLOCK_BONUS : 0);
   game.timeTick = game.frozen = game.clearT = 0;
   game.state = 'play';
-
-  for (const k of PER_VISIT) game[k] = null;
-  game.pipeLock = false;
-  game.roomCache.clear();
-  streetReset();
+  game.banner = null;
+  resetFeatures();
   cam.lockX0 = cam.lockX1 = null;
   cam.shake = 0;
 
   // Entities, coins already taken, signs.
   L.defs.forEach(spawnDef);
-  applyTakenCoins();
+  scApply();
   placeSigns();
 
   // The player: at the start, at the last checkpoint, or inside the boss arena; then its form.
@@ -171,5 +154,6 @@ export function loadLevel(idx, fromCheck = false) {
     P.star = STAR_START;
     audio.setSpeed(STAR_SPEED);
   }
+  emit('levelLoaded', { level: idx, fromCheck });
   return L;
 }

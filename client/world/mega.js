@@ -10,7 +10,7 @@ import { MEGA_BREAK, cellKey } from './tiles.js';
 import { burst, debris, puff, between } from './effects.js';
 import { getCoin, coinPop } from './coins.js';
 import { defeat, POUNDABLE } from './enemies.js';
-import { addScore } from './player-forms.js';
+import { addScore } from './score.js';
 
 export const SMASH = {
   score: 50,

@@ -1,15 +1,9 @@
-// Pipe travel between the level and its secret rooms.
-import { game } from './state.js';
+// Pipe travel between the level and its secret rooms: the trip's record while one runs.
+/** The running trip ({ phase, t, ... }), or null. */
+export const pipeTrip = { cur: null };
 
 /** A pipe trip holds the level in every phase but the count-down after coming out. */
 export function pipeBusy() {
-  return !!game.pipe && game.pipe.phase !== 'cd';
+  const p = pipeTrip.cur;
+  return !!p && p.phase !== 'cd';
 }
-
-/** Slot: one step of a pipe trip (going in, the room switch, coming out). Pipe travel is not
- * written yet; this does nothing. */
-export function pipeStep() {}
-
-/** Slot: in the player's step, whether the player enters a pipe (down on a pipe top, or right
- * against a sideways pipe's mouth). */
-export function checkPipes() {}

@@ -1,11 +1,11 @@
 // Items and what they make of the player: growing, the flame form and its fire, MINI, MEGA,
-// star power, extra lives and score; and the bounce off a stomped soldier.
+// star power; extra lives and score are in score.js.
 import { getAudio } from '../shell/globals.js';
 import { TS } from '../shell/screen.js';
 import { game, cam, ENTS, world } from './state.js';
-import { pop } from './effects.js';
-import { megaSmash } from './blocks.js';
-import { AB, DIM, FORM, GROW_FREEZE, MEGA_DIM, seen, setForm } from './player.js';
+import { megaSmash } from './mega.js';
+import { addScore, oneUp } from './score.js';
+import { AB, DIM, FORM, GROW_FREEZE, MEGA_DIM, setForm } from './player.js';
 
 export const MEGA_TIME = 12;
 export const MEGA_FREEZE = 0.9;
@@ -19,11 +19,8 @@ const MEGA_STEP_SHAKE = 0.07;
 export const STAR_TIME = 10;
 export const STAR_MUSIC = 1.3;
 const ITEM_SCORE = 1000;
-const MAX_LIVES = 99;
 
 export const FIRE = { w: 8, h: 8, vx: 230, vy: 60, life: 2.5, max: 2, drop: 0.35 };
-
-export const BOUNCE = { held: 330, tap: 230, ability: 1.3 };
 
 /** MEGA's length: twice as long with the ability `mega`. */
 export function megaTime() {
@@ -160,31 +157,6 @@ export function powerUp(item, e) {
   if (!act) return;
   act();
   addScore(ITEM_SCORE, at);
-}
-
-/** One more life (at most 99), except on a replay visit of a room. */
-export function oneUp(x, y) {
-  if (world.LV?.replay) return;
-  game.lives = Math.min(MAX_LIVES, game.lives + 1);
-  getAudio().sfx('oneup');
-  pop(x, y, '1UP');
-}
-
-/** Adds to the score; with a position the number floats up there. */
-export function addScore(n, at) {
-  game.score += n;
-  if (at) pop(at.x, at.y, String(n));
-}
-
-/** The bounce off a stomped soldier: higher with A held, higher still with `bounce`. */
-export function stompBounce(I = seen.input) {
-  const P = world.P;
-  const held = !!I.held.A;
-  P.vy = -(held ? BOUNCE.held : BOUNCE.tap) * (AB() === 'bounce' ? BOUNCE.ability : 1);
-  P.jumpHeld = held;
-  P.combo += 1;
-  P.coyote = 0;
-  P.pound = 0;
 }
 
 /** The player's fireball at its front edge; the enemies' step moves it. */

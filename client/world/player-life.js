@@ -1,20 +1,16 @@
-// Being hurt and the free shield, the mother's catch over a pit, dying, and what follows a
-// death: the next try, the game over, or the Family Play hand-over.
+// Being hurt and the free shield, the mother's catch over a pit, and dying.
 import { getAudio } from '../shell/globals.js';
-import { SCENES, go } from '../shell/scenes.js';
 import { TS } from '../shell/screen.js';
-import { game, world, who } from './state.js';
+import { game, world } from './state.js';
 import { standable } from './grid.js';
 import { sparkle } from './effects.js';
-import { pipeBusy } from './pipes.js';
-import { loadLevel } from './loader.js';
+import { anyBusy } from './features.js';
+import { emit } from './events.js';
 import { FORM, GROW_FREEZE, setForm } from './player.js';
-import { familyOut, storeLives } from './player-save.js';
 
 export const HURT_INV = 2;
 export const CATCH_INV = 2;
 export const DEATH = { hop: -330, still: 0.5, gravity: 900, over: 3 };
-export const NEW_RUN_LIVES = 5;
 // Tried in order: a little behind the last safe spot, further back, on it, further still.
 const CATCH_BACK = [14, 28, 0, 44];
 const CATCH_BANNER = { yi: 'מאמי האט דיך געכאפט!', en: 'Mommy caught you!' };
@@ -22,8 +18,9 @@ const CATCH_BANNER = { yi: 'מאמי האט דיך געכאפט!', en: 'Mommy ca
 /** A hit: the shield goes first, then a form, and a small player dies. */
 export function hurt() {
   const P = world.P;
-  if (P.inv > 0 || P.star > 0 || P.mega > 0 || P.dead || P.flag || pipeBusy()) return;
+  if (P.inv > 0 || P.star > 0 || P.mega > 0 || P.dead || P.flag || anyBusy()) return;
   const audio = getAudio();
+  emit('hurt');
   if (P.guard) {
     P.guard = false;
     P.inv = HURT_INV;
@@ -46,7 +43,7 @@ export function hurt() {
  * Returns whether it caught. */
 export function mommyCatch() {
   const P = world.P;
-  if (game.caught || P.dead || P.flag || pipeBusy() || P.safeX === null) return false;
+  if (game.caught || P.dead || P.flag || anyBusy() || P.safeX === null) return false;
   const row = Math.floor((P.safeY + P.h + 1) / TS);
   for (const back of CATCH_BACK) {
     const x = P.safeX - back * P.safeDir;
@@ -80,6 +77,7 @@ export function die() {
   audio.stopMusic();
   audio.sfx('die');
   game.carryForm = 0;
+  emit('died');
 }
 
 /** The dead player's step: a moment still, then the fall off the screen, then what follows. */
@@ -90,30 +88,6 @@ export function deadStep(P, dt) {
     P.vy += DEATH.gravity * dt;
     P.y += P.vy * dt;
   }
-  if (before < DEATH.over && P.dead >= DEATH.over) afterDeath();
-}
-
-// Until the menus' scenes exist, the level starts again straight away.
-function restart(fromCheck) {
-  loadLevel(game.level, fromCheck);
-}
-
-/** Three seconds after a death: the Family Play hand-over, or a life less in Single Player. */
-export function afterDeath() {
-  if (who.family) {
-    if (familyOut()) return;
-    game.lives = 1;
-    return restart(true);
-  }
-  game.lives -= 1;
-  if (game.lives <= 0) {
-    storeLives(NEW_RUN_LIVES);
-    if (SCENES.gameover) return go('gameover');
-    game.lives = NEW_RUN_LIVES;
-    game.check = null;
-    return restart(false);
-  }
-  storeLives(game.lives);
-  if (SCENES.intro) return go('intro', { level: game.level, fromCheck: true });
-  return restart(true);
+  // What follows (the next try, the game over, the Family Play hand-over) is the shell's.
+  if (before < DEATH.over && P.dead >= DEATH.over) emit('deathEnded');
 }

@@ -5,10 +5,11 @@ import { TS } from '../shell/screen.js';
 import { cam, ENTS, world } from './state.js';
 import { tile, solid } from './grid.js';
 import { puff } from './effects.js';
-import { defeat } from './entities.js';
-import { bumpTile, breakBrick, hitBlock, megaSmash } from './blocks.js';
-import { flipBox, ladderBox, cloudBox, zaltovBox } from './street.js';
-import { AB, isBig } from './player.js';
+import { defeat, POUNDABLE } from './enemies.js';
+import { bumpTile, breakBrick, hitBlock } from './blocks.js';
+import { megaSmash } from './mega.js';
+import { boxAction } from './features.js';
+import { AB, isBig, landing } from './player.js';
 
 export const POUND = {
   windUp: 0.17,
@@ -22,7 +23,6 @@ export const POUND = {
   megaSmashFall: 250, // falling at least this fast, MEGA smashes what it lands on
 };
 
-const POUNDABLE = new Set(['soldier', 'hoplite', 'shield', 'flyer']);
 const DUST = '#d8c8a8';
 
 export function startPound() {
@@ -67,6 +67,8 @@ export function landPound() {
   return hit;
 }
 
+landing.tiles = playerLandTiles;
+
 /** The landing hook: true lets the body fall on through the cells of row ty at columns xs. */
 export function playerLandTiles(p, ty, xs) {
   if (p.mega > 0 && p.vy >= POUND.megaSmashFall) {
@@ -98,10 +100,6 @@ const HEAD = {
   '?': (x, y) => hitBlock(x, y, true),
   H: (x, y) => hitBlock(x, y, true),
   M: (x, y) => hitBlock(x, y, true),
-  F: (x, y) => flipBox(x, y),
-  L: (x, y) => ladderBox(x, y),
-  Q: (x, y) => cloudBox(x, y),
-  D: (x, y, c) => zaltovBox(x, y, c),
 };
 
 /** The head hit of moveY: the hit cell nearest the player's centre (the first on a tie). */
@@ -112,7 +110,8 @@ export function headBump(hit) {
   for (const c of hit.xs)
     if (Math.abs(c * TS + TS / 2 - pc) < Math.abs(best * TS + TS / 2 - pc)) best = c;
   const code = tile(best, hit.row);
-  const act = HEAD[code];
+  // The blocks' own codes, then the boxes a feature answers (the street's boxes).
+  const act = HEAD[code] ?? boxAction(code);
   if (act) act(best, hit.row, code);
   else getAudio().sfx('bump');
   P.jumpHeld = false;

@@ -7,8 +7,8 @@ import { ENTS, FX, BUMPS, world } from './state.js';
 import { tile, setTile } from './grid.js';
 import { moveX, moveY } from './physics.js';
 import { puff } from './effects.js';
-import { getCoin, megaAhead, megaLand } from './blocks.js';
-import { checkPipes } from './pipes.js';
+import { getCoin } from './coins.js';
+import { megaAhead, megaLand } from './mega.js';
 import { flagStep } from './flag.js';
 import { AB, seen } from './player.js';
 import * as move from './player-move.js';
@@ -72,7 +72,6 @@ export function playerUpdate(dt, I = IDLE) {
   if (P.hitHead) headBump(P.hitHead);
   toyBlock(P, I);
   megaStep(P, dt);
-  checkPipes(I);
   move.wallSlideStep(P, I, dt);
   coveredCells(P);
   if (AB() === 'magnet') magnet(P);

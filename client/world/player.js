@@ -7,7 +7,6 @@ import { getAudio } from '../shell/globals.js';
 import { TS } from '../shell/screen.js';
 import { game, world, who } from './state.js';
 import { solid } from './grid.js';
-import { playerLandTiles } from './player-pound.js';
 
 // Body sizes by form: [width, height standing, height crouched].
 export const DIM = [
@@ -22,6 +21,10 @@ export const FORM = { small: 0, big: 1, flame: 2, mini: 3 };
 /** The button record the player's step saw last, for what reacts to it outside the step (the
  * bounce off a stomped soldier is higher while A is held). */
 export const seen = { input: { held: {}, pressed: {}, released: {} } };
+
+/** What the body's landing does to the cells under it; the pound's module puts its rule in
+ * (true lets the body fall on through row ty at columns xs). */
+export const landing = { tiles: (_p, _ty, _xs) => false };
 
 // Transformations freeze the whole world while the picture changes.
 export const GROW_FREEZE = 0.6;
@@ -91,9 +94,22 @@ export function makePlayer(x, groundY) {
     megaStep: 0,
     // moveY asks before the body lands: the pound and MEGA fall on through what they break.
     onLandTiles(ty, xs) {
-      return playerLandTiles(this, ty, xs);
+      return landing.tiles(this, ty, xs);
     },
   };
+}
+
+export const BOUNCE = { held: 330, tap: 230, ability: 1.3 };
+
+/** The bounce off a stomped soldier: higher with A held, higher still with `bounce`. */
+export function stompBounce(I = seen.input) {
+  const P = world.P;
+  const held = !!I.held.A;
+  P.vy = -(held ? BOUNCE.held : BOUNCE.tap) * (AB() === 'bounce' ? BOUNCE.ability : 1);
+  P.jumpHeld = held;
+  P.combo += 1;
+  P.coyote = 0;
+  P.pound = 0;
 }
 
 /** The ability in effect for the running player ('' in Family Play). */

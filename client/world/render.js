@@ -2,10 +2,10 @@
 // it: the shaken, pixel-rounded camera lives in a local record for this frame only.
 import { view, getCtx } from '../shell/screen.js';
 import { shell } from '../shell/scenes.js';
-import { txt } from '../shell/text.js';
 import { drawAtmosphere } from '../shell/atmosphere.js';
-import { game, cam, ENTS, FX, POPS, world } from './state.js';
-import { pipeBusy } from './pipes.js';
+import { cam, ENTS, FX, POPS, world } from './state.js';
+import { pipeBusy, pipeTrip } from './pipes.js';
+import { nearView } from './camera.js';
 import {
   clipped,
   coveredFrom,
@@ -13,9 +13,16 @@ import {
   drawPipes,
   drawEntity,
   drawParticle,
+  drawPop,
   drawPlayer,
 } from './sketch.js';
-import * as slots from './render-slots.js';
+import { drawBG } from './draw/backdrop.js';
+import { REAL_BG_FOR } from './draw/realbg.js';
+import { playerGlow } from './draw/player.js';
+import { drawHUD } from './draw/hud.js';
+import { drawSlot } from './draw/registry.js';
+import './draw/feature-layers.js';
+import './art.js';
 
 const DRAW_MARGIN = 64; // entities this close to the view are drawn
 const SHAKE = 2;
@@ -34,14 +41,8 @@ function eyeOf() {
   return { x: Math.round(x * view.SC) / view.SC, y: Math.round(y * view.SC) / view.SC };
 }
 
-const near = (e, eye) =>
-  e.x + e.w > eye.x - DRAW_MARGIN &&
-  e.x < eye.x + view.VW + DRAW_MARGIN &&
-  e.y + e.h > eye.y - DRAW_MARGIN &&
-  e.y < eye.y + view.VH + DRAW_MARGIN;
-
 function pipeFade(c) {
-  const p = game.pipe;
+  const p = pipeTrip.cur;
   if (!p) return;
   let a = 0;
   if (p.phase === 'in' || p.phase === 'cd') a = clamp01((p.t - FADE_START) / FADE_TIME);
@@ -63,39 +64,38 @@ export function renderLevel(c = getCtx()) {
   const covered = coveredFrom(L, eye, view.VW, view.VH, clock);
   if (covered < eye.y + view.VH) {
     const h = Math.round((covered - eye.y) * view.SC) / view.SC;
-    clipped(c, 0, 0, view.VW, h, () => slots.drawBackdrop(c));
-  } else slots.drawBackdrop(c);
+    clipped(c, 0, 0, view.VW, h, () => drawBG(c, eye));
+  } else drawBG(c, eye);
 
   c.save();
   c.translate(-eye.x, -eye.y);
   drawTiles(c, L, eye, view.VW, view.VH, clock);
-  slots.drawAfterTiles(c, eye);
-  slots.drawWorldFeatures(c, eye);
-  for (const e of ENTS) if (near(e, eye)) drawEntity(c, e, clock);
+  drawSlot('afterTiles', c, eye);
+  drawSlot('world', c, eye);
+  for (const e of ENTS) if (nearView(e, DRAW_MARGIN)) drawEntity(c, e, clock);
   if (!trip) drawPipes(c, L);
   for (const f of FX) drawParticle(c, f);
-  for (const p of POPS)
-    txt(p.txt, p.x, p.y, 7, p.txt === '1UP' ? '#7dff9a' : '#fff', 'center', { outline: 2 });
+  for (const p of POPS) drawPop(p);
   c.restore();
 
   drawAtmosphere(c, {
     inRoom: !!L.room,
     roomMotes: L.def?.motes,
     levelName: L.name,
-    backdrop: slots.backdropRecord(L),
+    backdrop: REAL_BG_FOR(L),
     camX: cam.x,
   });
 
   c.save();
   c.translate(-eye.x, -eye.y);
-  slots.drawPlayerGlow(c);
+  playerGlow(c);
   drawPlayer(c, P);
   if (trip) drawPipes(c, L);
-  slots.drawStageFront(c);
+  drawSlot('front', c, eye);
   c.restore();
 
-  slots.drawStreetFades(c);
+  drawSlot('fades', c, eye);
   pipeFade(c);
-  slots.drawHud(c);
-  slots.drawOverHud(c);
+  drawHUD(c);
+  drawSlot('overHud', c, eye);
 }

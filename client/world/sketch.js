@@ -6,7 +6,7 @@ export { themeOf } from './draw/themes.js';
 export { coveredFrom, drawTiles } from './draw/tiles.js';
 export { clipped } from './draw/blit.js';
 export { drawEntity } from './draw/ents.js';
-export { drawParticle } from './draw/fx.js';
+export { drawParticle, drawPop } from './draw/fx.js';
 export { drawPlayer } from './draw/player.js';
 
 const COMMON = { pipe: ['#3fae4a', '#1f6e2a', '#8ee08f'] };

@@ -43,6 +43,33 @@ after(async () => {
   await launcher?.stop();
 });
 
+// The loudest sample the master gives out over `seconds` of the audio clock (or until `enough`),
+// read at every frame: the analyser's window (0.68 s or more) is longer than a frame, so nothing
+// played in between is missed. A clock that stands still gives up after ten times as long.
+function loudest(page, seconds, enough = 1e9) {
+  return page.evaluate(
+    async ([secs, enough]) => {
+      const A = window.ZTAudio;
+      if (!window.__an) {
+        window.__an = A.ctx.createAnalyser();
+        window.__an.fftSize = 32768;
+        A.master.connect(window.__an);
+      }
+      const d = new Float32Array(window.__an.fftSize);
+      const end = A.ctx.currentTime + secs;
+      const giveUp = performance.now() + 10000 * secs;
+      let peak = 0;
+      do {
+        await new Promise((r) => requestAnimationFrame(r));
+        window.__an.getFloatTimeDomainData(d);
+        for (const x of d) peak = Math.max(peak, Math.abs(x));
+      } while (peak < enough && A.ctx.currentTime < end && performance.now() < giveUp);
+      return peak;
+    },
+    [seconds, enough],
+  );
+}
+
 test('effects are silent before a gesture and sound after one', async () => {
   const page = b.page;
   const before = await page.evaluate(() => {
@@ -59,34 +86,18 @@ test('effects are silent before a gesture and sound after one', async () => {
   await page.mouse.click(200, 200);
   await page.waitForFunction(() => window.ZTAudio.ctx && window.ZTAudio.ctx.state === 'running');
 
-  const level = () =>
-    page.evaluate(async () => {
-      const A = window.ZTAudio;
-      if (!window.__an) {
-        // the longest window (0.74 s) holds a whole short effect however late the timer runs
-        window.__an = A.ctx.createAnalyser();
-        window.__an.fftSize = 32768;
-        A.master.connect(window.__an);
-      }
-      const d = new Float32Array(window.__an.fftSize);
-      let peak = 0;
-      for (let i = 0; i < 3; i++) {
-        await new Promise((r) => setTimeout(r, 150));
-        window.__an.getFloatTimeDomainData(d);
-        for (const x of d) peak = Math.max(peak, Math.abs(x));
-      }
-      return peak;
-    });
-  await page.evaluate(() => {
+  const stoppedAt = await page.evaluate(() => {
     window.ZTAudio.stopMusic();
     window.ZTAudio.setMusicOn(false);
     window.ZTAudio.stopTrack(0.01);
+    return window.ZTAudio.ctx.currentTime;
   });
-  await page.waitForTimeout(400);
-  const quiet = await level();
+  // what was playing has had 0.4 s of the audio clock to die away
+  await page.waitForFunction((t) => window.ZTAudio.ctx.currentTime >= t, stoppedAt + 0.4);
+  const quiet = await loudest(page, 0.45);
   const made = await page.evaluate(() => window.__made.oscillators);
   await page.evaluate(() => window.ZTAudio.sfx('coin'));
-  const loud = await level();
+  const loud = await loudest(page, 0.45);
   assert.ok(quiet < 0.005, `quiet before the effect (${quiet})`);
   assert.ok(loud > 0.02, `the coin sounds (${loud})`);
   assert.ok((await page.evaluate(() => window.__made.oscillators)) > made);
@@ -164,24 +175,19 @@ test('the three recordings decode with about the right lengths', async () => {
 
 test('playTrack plays the decoded playground loop through the master, Music off or not', async () => {
   const page = b.page;
-  const r = await page.evaluate(async () => {
-    const A = window.ZTAudio;
-    A.setMusicOn(false);
-    A.playTrack('playground');
-    const wanted = A.track;
-    for (let i = 0; i < 100 && !window.__an; i++) await new Promise((res) => setTimeout(res, 50));
-    const d = new Float32Array(window.__an.fftSize);
-    let peak = 0;
-    for (let i = 0; i < 60 && peak < 0.01; i++) {
-      await new Promise((res) => setTimeout(res, 50));
-      window.__an.getFloatTimeDomainData(d);
-      for (const x of d) peak = Math.max(peak, Math.abs(x));
-    }
-    A.stopTrack(0.2);
-    A.setMusicOn(true);
-    return { wanted, peak, after: A.track };
+  const wanted = await page.evaluate(() => {
+    window.ZTAudio.setMusicOn(false);
+    window.ZTAudio.playTrack('playground');
+    return window.ZTAudio.track;
   });
-  assert.equal(r.wanted, 'playground');
-  assert.ok(r.peak > 0.01, `the ambience sounds with Music off (${r.peak})`);
-  assert.equal(r.after, null);
+  // fetched, decoded and started within three seconds of the audio clock
+  const peak = await loudest(page, 3, 0.01);
+  const after = await page.evaluate(() => {
+    window.ZTAudio.stopTrack(0.2);
+    window.ZTAudio.setMusicOn(true);
+    return window.ZTAudio.track;
+  });
+  assert.equal(wanted, 'playground');
+  assert.ok(peak > 0.01, `the ambience sounds with Music off (${peak})`);
+  assert.equal(after, null);
 });

@@ -4,7 +4,7 @@
 // smashing its way through bricks, boxes and a pipe. Each state is photographed.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGameForFile, shot } from './harness.mjs';
+import { frames, openGameForFile, shot } from './harness.mjs';
 
 // Quillan Street: flat ground from column 0 to 39, bricks and boxes on row 8 at columns 19-24,
 // a sideways pipe at columns 35-38.
@@ -33,9 +33,9 @@ async function stepUntil(pred, arg, max = 300) {
   return n;
 }
 
-// Lets the page draw a frame or two of the current state, then photographs it.
+// Lets the page draw the current state, then photographs it.
 async function picture(name) {
-  await page().waitForTimeout(120);
+  await frames(page(), 2);
   return shot(page(), name);
 }
 

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   ORIGIN,
+  frames,
   openBrowser,
   shot,
   startLauncher,
@@ -35,7 +36,7 @@ after(async () => {
 });
 
 // Lets the held page draw the state it stands in.
-const settle = () => b.page.waitForTimeout(200);
+const settle = () => frames(b.page, 2);
 
 const stepUntil = (cond, max) => stepPageUntil(b.page, cond, max);
 
@@ -154,13 +155,13 @@ test('the fight to the last stomp: the castle lava stays under the bridge, then 
   const fightTop = await b.page.evaluate(() => ZT.cam.y);
 
   // Into the outro: light breaks through.
-  assert.ok((await stepUntil('ZT.game.yh && ZT.game.yh.t >= 0.4', 600)) >= 0, 'the outro began');
+  assert.ok((await stepUntil('ZT.yh && ZT.yh.t >= 0.4', 600)) >= 0, 'the outro began');
   await settle();
   await shot(b.page, 'boss-draw-outro-smoke');
-  await stepUntil('ZT.game.yh.t >= 2.6');
+  await stepUntil('ZT.yh.t >= 2.6');
   await settle();
   await shot(b.page, 'boss-draw-light');
-  const yh = await b.page.evaluate(() => ({ ...ZT.game.yh, VH: ZT.view.VH, cam: { ...ZT.cam } }));
+  const yh = await b.page.evaluate(() => ({ ...ZT.yh, VH: ZT.view.VH, cam: { ...ZT.cam } }));
   // The words, gold, centred at 0.22 of the screen height.
   const row = [];
   for (let dx = -60; dx <= 60; dx += 2)
@@ -170,27 +171,27 @@ test('the fight to the last stomp: the castle lava stays under the bridge, then 
   assert.ok(fightTop >= 0);
 
   // The cloud down on the bridge beside the player: white where it is.
-  await stepUntil('ZT.game.yh.t >= 4.2');
+  await stepUntil('ZT.yh.t >= 4.2');
   await settle();
   await shot(b.page, 'boss-draw-cloud-down');
-  const cl = await b.page.evaluate(() => ZT.game.yh);
+  const cl = await b.page.evaluate(() => ZT.yh);
   const [cloud] = await pixels([[cl.cx, cl.cy + 3]]);
   assert.ok(Math.min(...cloud) > 215, `the cloud is white: ${cloud}`);
 
-  await stepUntil('ZT.game.yh.t >= 5.8');
+  await stepUntil('ZT.yh.t >= 5.8');
   await settle();
   await shot(b.page, 'boss-draw-on-cloud');
-  await stepUntil('ZT.game.yh.t >= 7.5');
+  await stepUntil('ZT.yh.t >= 7.5');
   await settle();
   await shot(b.page, 'boss-draw-rising');
-  const rise = await b.page.evaluate(() => ({ yh: ZT.game.yh, P: { ...ZT.P } }));
+  const rise = await b.page.evaluate(() => ({ yh: ZT.yh, P: { ...ZT.P } }));
   assert.ok(rise.yh.on, 'the player rides the cloud');
   assert.ok(rise.yh.cy < 186 - 60, 'the cloud has risen');
-  await stepUntil('ZT.game.yh.t >= 8.4');
+  await stepUntil('ZT.yh.t >= 8.4');
   await settle();
   await shot(b.page, 'boss-draw-whiteout');
   // The white-out is half way: the screen's middle is paler than the sky above the castle was.
-  await stepUntil('ZT.game.yh.t >= 9.25');
+  await stepUntil('ZT.yh.t >= 9.25');
   await settle();
   const white = await pixels([
     [rise.P.x, rise.P.y - 40],

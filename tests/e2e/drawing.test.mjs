@@ -5,7 +5,7 @@
 // build/screens/ to be looked at.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, frames, openBrowser, picturesSettled, shot, startLauncher } from './harness.mjs';
 
 let launcher;
 const SIZES = [
@@ -30,43 +30,9 @@ after(async () => {
   await launcher?.stop();
 });
 
-// A fresh page at a size; `block` lists address patterns answered with 404.
-async function page(width, height, block = []) {
-  const b = await openBrowser({ width, height });
-  for (const pat of block) await b.page.route(pat, (r) => r.fulfill({ status: 404, body: '' }));
-  await b.page.goto(`${ORIGIN}/`);
-  await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
-    timeout: 30000,
-  });
-  return b;
-}
-
-// Loads a level, puts the player on the ground at column x as character `ch`, lets the camera
-// settle, then freezes the world so the picture holds still.
-async function standAt(p, idx, x, { ch = FATHER, settle = 1200, skyP } = {}) {
-  await p.evaluate(
-    ([idx, x, ch, skyP]) => {
-      ZT.loadLevel(idx);
-      ZT.go('level');
-      ZT.P.ch = ZT.CHARS[ch];
-      ZT.P.x = x * 16;
-      ZT.P.y = 0;
-      if (skyP !== undefined) ZT.LV.skyP = skyP;
-    },
-    [idx, x, ch, skyP],
-  );
-  await p.waitForTimeout(settle);
-  // The camera rests at the bottom, as it does with the player on the ground.
-  await p.evaluate(() => {
-    ZT.game.frozen = 1e6;
-    ZT.cam.y = Math.max(0, ZT.LV.h * 16 - ZT.view.VH);
-  });
-  await p.waitForTimeout(150);
-}
-
-// Canvas colours at virtual points (screen space).
-function colours(p, pts) {
-  return p.evaluate((pts) => {
+// In the page: canvas colours at virtual points (screen space).
+const COLOURS = () => {
+  window.__colours = (pts) => {
     const cv = document.getElementById('cv');
     const SC = ZT.view.SC;
     const g = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
@@ -75,8 +41,65 @@ function colours(p, pts) {
       g.drawImage(cv, Math.round(x * SC), Math.round(y * SC), 1, 1, 0, 0, 1, 1);
       return [...g.getImageData(0, 0, 1, 1).data.slice(0, 3)];
     });
-  }, pts);
+  };
+};
+
+// A fresh page at a size; `block` lists address patterns answered with 404.
+async function page(width, height, block = []) {
+  const b = await openBrowser({ width, height });
+  await b.context.addInitScript(COLOURS);
+  for (const pat of block) await b.page.route(pat, (r) => r.fulfill({ status: 404, body: '' }));
+  await b.page.goto(`${ORIGIN}/`);
+  await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
+    timeout: 30000,
+  });
+  return b;
 }
+
+// Waits until the camera has stopped following: over a tenth of a second of play it moved less
+// than a twentieth of a pixel.
+function cameraRests(p) {
+  return p.waitForFunction(
+    () => {
+      const now = { x: ZT.cam.x, y: ZT.cam.y, t: ZT.shell.sceneT };
+      const was = window.__camWas;
+      if (was && now.t < was.t + 0.1) return false;
+      window.__camWas = now;
+      return !!was && Math.abs(now.x - was.x) + Math.abs(now.y - was.y) < 0.05;
+    },
+    null,
+    { timeout: 30000 },
+  );
+}
+
+// Loads a level and puts the player at column x as character `ch`; once it has landed, the
+// camera rests and the level's pictures are in (or have failed), freezes the world so the
+// picture holds still.
+async function standAt(p, idx, x, { ch = FATHER, skyP } = {}) {
+  await p.evaluate(
+    ([idx, x, ch, skyP]) => {
+      ZT.loadLevel(idx);
+      ZT.go('level');
+      ZT.P.ch = ZT.CHARS[ch];
+      ZT.P.x = x * 16;
+      ZT.P.y = 0;
+      if (skyP !== undefined) ZT.LV.skyP = skyP;
+      window.__camWas = null;
+    },
+    [idx, x, ch, skyP],
+  );
+  await p.waitForFunction(() => ZT.P.onGround, null, { timeout: 30000 });
+  await cameraRests(p);
+  await picturesSettled(p);
+  // The camera rests at the bottom, as it does with the player on the ground.
+  await p.evaluate(() => {
+    ZT.game.frozen = 1e6;
+    ZT.cam.y = Math.max(0, ZT.LV.h * 16 - ZT.view.VH);
+  });
+  await frames(p, 2);
+}
+
+const colours = (p, pts) => p.evaluate((pts) => window.__colours(pts), pts);
 const dist = (a, b) => a.reduce((s, v, i) => s + Math.abs(v - b[i]), 0);
 const hex = (h) => [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16));
 
@@ -86,7 +109,7 @@ for (const [w, h] of SIZES) {
     try {
       for (const [idx, name, xs] of PLACES) {
         for (const x of xs) {
-          await standAt(b.page, idx, x, { settle: x === xs[0] ? 4000 : 1500 });
+          await standAt(b.page, idx, x);
           const s = await b.page.evaluate(() => ({ name: ZT.LV.name, bg: ZT.art.bg }));
           assert.equal(s.name, name);
           assert.ok(s.bg, 'a backdrop was drawn');
@@ -112,10 +135,10 @@ test('the fortress sky by day, at sunset and at night', async () => {
       ['sunset', 0.565],
       ['night', 0.8],
     ]) {
-      await standAt(b.page, 1, 20, { skyP: p, settle: 2500 });
+      await standAt(b.page, 1, 20, { skyP: p });
       seen[tag] = await b.page.evaluate(() => ({
-        na: ZT.LV.skyNa,
-        warm: ZT.LV.skyWarm,
+        na: ZT.art.sky.na,
+        warm: ZT.art.sky.warm,
         bg: ZT.art.bg,
       }));
       await shot(b.page, `draw-sky-${tag}`);
@@ -132,7 +155,7 @@ test('the fortress sky by day, at sunset and at night', async () => {
 test('the painted street of Quillan Street, its pin over 337, HUD banner and sign panel', async () => {
   const b = await page(1280, 720);
   try {
-    await standAt(b.page, 3, 118, { settle: 6000 });
+    await standAt(b.page, 3, 118);
     assert.equal(await b.page.evaluate(() => ZT.art.bg), 'street');
     await shot(b.page, 'draw-street-337');
     // The banner: a panel appears at the top centre.
@@ -141,7 +164,7 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
     await b.page.evaluate(() => {
       ZT.game.banner = { yi: 'א גוטן חנוכה!', en: 'Happy Chanukah!', t: 1 };
     });
-    await b.page.waitForTimeout(200);
+    await frames(b.page, 2);
     const [withBanner] = await colours(b.page, spot);
     await shot(b.page, 'draw-hud-banner');
     assert.ok(dist(before, withBanner) > 60, `${before} -> ${withBanner}`);
@@ -158,7 +181,7 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
       ZT.game.score += 123456;
       ZT.game.time = 42;
     });
-    await b.page.waitForTimeout(100);
+    await frames(b.page, 2);
     assert.ok(!(await scoreBox()).equals(still[0]), 'the bar shows the new score and time');
     // A sign: standing by it shows its panel (the level runs so the sign is noticed).
     const sx = await b.page.evaluate(() => ZT.LV.signs[0].x);
@@ -171,11 +194,16 @@ test('the painted street of Quillan Street, its pin over 337, HUD banner and sig
       ZT.cam.x = Math.max(0, ZT.P.x - 0.42 * ZT.view.VW);
     }, sx);
     // A loaded machine draws few frames a second: wait for the panel rather than a fixed time.
-    for (let t = 0; t < 40; t++) {
-      await b.page.waitForTimeout(250);
-      const [c] = await colours(b.page, [[spot[0][0], 49]]);
-      if (t >= 5 && dist(c, hex('#10164a')) < 90) break;
-    }
+    await b.page
+      .waitForFunction(
+        ([pt, want]) => {
+          const [c] = window.__colours([pt]);
+          return want.reduce((s, v, i) => s + Math.abs(v - c[i]), 0) < 90;
+        },
+        [[spot[0][0], 49], hex('#10164a')],
+        { timeout: 10000 },
+      )
+      .catch(() => {});
     const near = await b.page.evaluate(() => {
       const s = ZT.ENTS.find((e) => e.kind === 'sign');
       return Math.abs(s.x - ZT.P.x) < 24;
@@ -201,7 +229,7 @@ test('the father meets toilets, another character meets soldiers', async () => {
         s.vx = -30;
         return [s.x - ZT.cam.x + s.w / 2, s.y - ZT.cam.y + s.h / 2];
       });
-      await b.page.waitForTimeout(200);
+      await frames(b.page, 2);
       return colours(b.page, [e, [e[0] - 3, e[1] - 4], [e[0] + 3, e[1] + 4]]);
     };
     await standAt(b.page, 3, 20, { ch: FATHER });
@@ -210,7 +238,7 @@ test('the father meets toilets, another character meets soldiers', async () => {
     await b.page.evaluate(() => {
       ZT.P.ch = ZT.CHARS[2];
     });
-    await b.page.waitForTimeout(200);
+    await frames(b.page, 2);
     const soldier = await box();
     await shot(b.page, 'draw-other-soldiers');
     const d = toilet.reduce((s, c, i) => s + dist(c, soldier[i]), 0);
@@ -241,9 +269,9 @@ test('without the atlas every tile is drawn in code', async () => {
 test('a backdrop picture that fails leaves the code-drawn layers', async () => {
   const b = await page(1280, 720, ['**/assets/bg/**', '**/real/lv/**']);
   try {
-    await standAt(b.page, 3, 30, { settle: 3000 });
+    await standAt(b.page, 3, 30);
     assert.equal(await b.page.evaluate(() => ZT.art.bg), 'layers');
-    await standAt(b.page, 0, 30, { settle: 1500 });
+    await standAt(b.page, 0, 30);
     assert.equal(await b.page.evaluate(() => ZT.art.bg), 'layers');
     await shot(b.page, 'draw-fallback-backdrop');
   } finally {
@@ -261,7 +289,7 @@ test('the hidden box shows faintly only with the gelt magnet', async () => {
       const out = [];
       for (let i = 0; i < 6; i++) {
         out.push((await colours(b.page, [pt]))[0]);
-        await b.page.waitForTimeout(90);
+        await frames(b.page, 5);
       }
       return out;
     };

@@ -141,6 +141,36 @@ export async function startLauncher({ recorder = browserRecorder() } = {}) {
   };
 }
 
+// Counts the pictures the page has asked for and not yet received or decoded, for
+// picturesSettled. For addInitScript.
+const PICTURE_WATCH = () => {
+  let busy = 0;
+  const done = () => busy--;
+  const proto = HTMLImageElement.prototype;
+  const src = Object.getOwnPropertyDescriptor(proto, 'src');
+  Object.defineProperty(proto, 'src', {
+    ...src,
+    set(v) {
+      if (!this.__watched) {
+        // one load or error ends a picture however often its address is set
+        this.__watched = true;
+        busy++;
+        this.addEventListener('load', done, { once: true });
+        this.addEventListener('error', done, { once: true });
+      }
+      src.set.call(this, v);
+    },
+  });
+  const decode = proto.decode;
+  proto.decode = function (...a) {
+    busy++;
+    const p = decode.apply(this, a);
+    p.then(done, done);
+    return p;
+  };
+  window.__picturesBusy = () => busy;
+};
+
 /** Headless Chromium with a fresh profile; console errors and page errors are collected. */
 export async function openBrowser({ width = 1280, height = 720, ...opts } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zt-chromium-'));
@@ -151,6 +181,7 @@ export async function openBrowser({ width = 1280, height = 720, ...opts } = {}) 
     viewport: { width, height },
     ...opts,
   });
+  await context.addInitScript(PICTURE_WATCH);
   const errors = [];
   const watch = (page) => {
     page.on('console', (m) => {
@@ -241,6 +272,36 @@ export const PAD_STUB = () => {
     return gp.index;
   };
 };
+
+/** Lets n animation frames of the page pass (the game draws once in each). */
+export function frames(page, n) {
+  return page.evaluate(
+    (k) =>
+      new Promise((r) => {
+        const f = () => (--k <= 0 ? r() : requestAnimationFrame(f));
+        requestAnimationFrame(f);
+      }),
+    n,
+  );
+}
+
+/**
+ * Waits until the running scene's own clock has moved on by `seconds`: time the game has played,
+ * however slowly a loaded machine draws.
+ */
+export async function playFor(page, seconds, { timeout = 30000 } = {}) {
+  const from = await page.evaluate(() => ZT.shell.sceneT);
+  await page.waitForFunction((t) => ZT.shell.sceneT >= t, from + seconds, { timeout });
+}
+
+/**
+ * Waits until every picture the page has asked for has arrived and decoded (or failed), then
+ * lets the page draw with them.
+ */
+export async function picturesSettled(page, { timeout = 30000 } = {}) {
+  await page.waitForFunction(() => window.__picturesBusy() === 0, null, { timeout });
+  await frames(page, 2);
+}
 
 // Steps by hand until the condition (a function body over ZT) holds or the scene leaves the
 // level; returns the steps taken.

@@ -162,9 +162,10 @@ test('on a touch device the pad shows in the level only and its buttons press ZT
     await heldBecomes(b.page, []);
 
     const start = await centre('#bStart');
+    const seen = await b.page.evaluate(() => window.__presses.length);
     await touch('touchStart', [start]);
     await touch('touchEnd', []);
-    await b.page.waitForTimeout(200);
+    await b.page.waitForFunction((n) => window.__presses.length > n, seen, { timeout: 3000 });
     const presses = await b.page.evaluate(() => window.__presses);
     assert.deepEqual(presses.slice(-1), ['start']);
     assert.equal(await b.page.evaluate(() => ZTInput.lastSource), 'touch');

@@ -37,7 +37,8 @@ test('the page loads in Chromium without console errors', async () => {
       return { status: r.status, type: r.headers.get('content-type') };
     });
     assert.deepEqual(icon, { status: 200, type: 'image/png' });
-    await b.page.waitForTimeout(500);
+    // Booted through to the title: whatever the start logs has been logged.
+    await b.page.waitForFunction(() => window.ZT?.scene === 'title', null, { timeout: 20000 });
     await shot(b.page, 'launcher-page');
     assert.deepEqual(b.errors, []);
   } finally {

@@ -6,7 +6,7 @@
 // Screenshots of the count and of the defeat sequence go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher, stepUntil } from './harness.mjs';
+import { ORIGIN, frames, openBrowser, shot, startLauncher, stepUntil } from './harness.mjs';
 
 const SEED = 5;
 const FLAG_LEVELS = [0, 1, 2, 3];
@@ -84,7 +84,7 @@ function startAtPole(page, i) {
 }
 
 // Lets the held page draw what it stands in.
-const settle = (page) => page.waitForTimeout(150);
+const settle = (page) => frames(page, 2);
 
 // Runs into the pole with the keyboard and through the count; photographs the count.
 async function winAtPole(page, i, tag) {
@@ -149,7 +149,7 @@ test('each flag level is won in Family Play: the next card follows with the scor
     assert.equal(rec.fam.score, end.score);
     assert.equal(rec.fam.turn, 0, 'the same member goes on');
     if (i === 0) {
-      await page.waitForTimeout(400);
+      await page.waitForFunction(() => ZT.shell.sceneT > 0.4);
       await shot(page, 'levelend-family-next-card');
     }
   }
@@ -161,7 +161,7 @@ test('each flag level is won in Family Play: the next card follows with the scor
   await startAtPole(page, 2);
   const again = await winAtPole(page, 2, 'family-again');
   assert.deepEqual(again.data, { level: 2, bigNeed: true });
-  await page.waitForTimeout(400);
+  await page.waitForFunction(() => ZT.shell.sceneT > 0.4);
   await shot(page, 'levelend-family-same-card');
   await page.evaluate(() => ZT.hold(false));
   assert.deepEqual(errors, []);
@@ -216,7 +216,7 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
         P: { ...pick(ZT.P), onGround: ZT.P.onGround, dead: ZT.P.dead },
         boss: { ...pick(boss), state: boss.state, hp: boss.hp, inv: boss.inv, t: boss.t },
         fire: ZT.ENTS.filter((e) => e.kind === 'darkfire' && e.active).map(pick),
-        yh: ZT.game.yh && { t: ZT.game.yh.t, on: ZT.game.yh.on, done: ZT.game.yh.done },
+        yh: ZT.yh && { t: ZT.yh.t, on: ZT.yh.on, done: ZT.yh.done },
         lock: [ZT.cam.lockX0, ZT.cam.lockX1],
         time: ZT.game.time,
         scene: ZT.scene,
@@ -267,14 +267,14 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
   assert.equal(s.time, timeAtOutro, 'the timer stood still through the outro');
   assert.equal(shots.size, MOMENTS.length);
   // The outro has finished the level: the film's waiting scene, then (no film yet) the ending.
-  const end = await page.evaluate(() => ({ scene: ZT.scene, done: ZT.game.yh?.done }));
+  const end = await page.evaluate(() => ({ scene: ZT.scene, done: ZT.yh?.done }));
   assert.equal(end.done, true);
   assert.ok(['finale', 'ending'].includes(end.scene), end.scene);
   await page.waitForFunction(() => ZT.scene === 'ending', null, { timeout: 10000 });
   const rec = await stored();
   assert.equal(rec.done[BOSS_LEVEL], true);
   await page.evaluate(() => ZT.hold(false));
-  await page.waitForTimeout(600);
+  await page.waitForFunction(() => ZT.shell.sceneT > 0.6);
   await shot(page, 'levelend-boss-ending');
   assert.deepEqual(errors, []);
 });

@@ -3,7 +3,7 @@
 // error, and shows its tiles on the canvas.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGameForFile, shot } from './harness.mjs';
+import { frames, openGameForFile, playFor, shot } from './harness.mjs';
 
 const game = openGameForFile();
 
@@ -50,7 +50,7 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     }, i);
     assert.deepEqual([loaded.name, loaded.key, loaded.w], [name, key, w]);
     // Three seconds of play: the level timer drops one unit every 0.4 s.
-    await game.page.waitForTimeout(3000);
+    await playFor(game.page, 3);
     const state = await game.page.evaluate(() => {
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
       return { scene: ZT.scene, time: ZT.game.time, t: lift ? lift.t : null };
@@ -63,10 +63,10 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     const cell = [[168, 200]];
     const [ground] = await colours(game.page, cell);
     await game.page.evaluate(() => ZT.setTile(10, 12, '?'));
-    await game.page.waitForTimeout(150);
+    await frames(game.page, 2);
     const [box] = await colours(game.page, cell);
     await game.page.evaluate((c) => ZT.setTile(10, 12, c), loaded.ground);
-    await game.page.waitForTimeout(150);
+    await frames(game.page, 2);
     const [back] = await colours(game.page, cell);
     const dist = (a, c) => a.reduce((s, v, k) => s + Math.abs(v - c[k]), 0);
     assert.ok(dist(ground, box) > 60, `ground ${ground} against a box ${box}`);
@@ -76,7 +76,7 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     await game.page.evaluate((x) => {
       ZT.P.x = x;
     }, MID[i] * 16);
-    await game.page.waitForTimeout(1500);
+    await playFor(game.page, 1.5);
     await shot(game.page, `level-${name}-mid`);
     assert.deepEqual(game.errors, []);
   });

@@ -4,7 +4,7 @@
 // over, the Family Play cards and totals, and the ending. Screenshots go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, PAD_STUB, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, PAD_STUB, frames, openBrowser, playFor, shot, startLauncher } from './harness.mjs';
 
 let launcher;
 before(async () => {
@@ -30,17 +30,6 @@ const waitScene = (page, name) =>
   page.waitForFunction((n) => window.ZT && ZT.scene === n, name, { timeout: 20000 });
 const scene = (page) => page.evaluate(() => ZT.scene);
 const sceneT = (page) => page.evaluate(() => ZT.shell.sceneT);
-
-/** Lets n animation frames pass. */
-const frames = (page, n) =>
-  page.evaluate(
-    (k) =>
-      new Promise((r) => {
-        const f = () => (--k <= 0 ? r() : requestAnimationFrame(f));
-        requestAnimationFrame(f);
-      }),
-    n,
-  );
 
 /** A tap at virtual pixels (x, y). */
 async function tapV(page, x, y) {
@@ -70,7 +59,8 @@ test("title, and holding A through a switch never runs the next scene's first ro
   const b = await open();
   const p = b.page;
   try {
-    await p.waitForTimeout(2200);
+    // the title's candles, lit one by one
+    await p.waitForFunction(() => ZT.shell.sceneT > 2.2);
     await shot(p, 'menus-title');
     await p.keyboard.down('KeyZ');
     await waitScene(p, 'mode');
@@ -121,7 +111,7 @@ test('select by keys and taps, the map walk over two dots, and the level card', 
       }, i);
     const d2 = await dot(2);
     await tapV(p, d2.x, d2.y);
-    await p.waitForTimeout(300);
+    await playFor(p, 0.3);
     await shot(p, 'menus-map-walk');
     await p.waitForFunction(() => ZT.save.lastNode === 2, null, { timeout: 5000 });
     // A tap on the dot the figure stands on enters it.
@@ -158,7 +148,7 @@ test('pause: resume where it stood, the settings and back, the world map', async
     await keys(p, 'Enter');
     await waitScene(p, 'intro');
     await waitScene(p, 'level');
-    await p.waitForTimeout(400);
+    await p.waitForFunction(() => ZT.shell.sceneT > 0.4);
     await keys(p, 'Enter');
     await waitScene(p, 'pause');
     const x0 = await p.evaluate(() => ZT.P.x);
@@ -317,7 +307,7 @@ test('Family Play: the first card, a lost life, the totals of 22 players, the en
       ZT.save.fam.done = true;
       ZT.go('ending');
     });
-    await p.waitForTimeout(2300);
+    await p.waitForFunction(() => ZT.shell.sceneT > 2.3);
     await shot(p, 'menus-ending-family');
     await keys(p, 'KeyZ');
     await waitScene(p, 'famtotals');
@@ -339,7 +329,7 @@ test('the ending in Single Player shows the gelt and leads to the map', async ()
   const p = b.page;
   try {
     await p.evaluate(() => ZT.go('ending'));
-    await p.waitForTimeout(3200);
+    await p.waitForFunction(() => ZT.shell.sceneT > 3.2);
     await shot(p, 'menus-ending');
     await keys(p, 'Enter');
     await waitScene(p, 'map');

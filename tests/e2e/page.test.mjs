@@ -3,7 +3,7 @@
 // window, and the rotate notice shows only on a phone held upright.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, frames, openBrowser, playFor, shot, startLauncher } from './harness.mjs';
 
 let launcher;
 before(async () => {
@@ -72,7 +72,7 @@ test('boots to the title with the four fonts loaded and no console errors', asyn
       scripts.filter((s) => !s.includes('/')),
       ['faces.js', 'songs.js', 'audio.js', 'input.js', 'levels.js', 'rooms.js', 'game.js'],
     );
-    await b.page.waitForTimeout(300);
+    await playFor(b.page, 0.3);
     await shot(b.page, 'title-1280x720');
     if (seen.missing.length) t.diagnostic(`${seen.missing.length} pictures not in the tree yet`);
     assert.deepEqual(seen.errors, []);
@@ -115,7 +115,8 @@ test('the rotate notice covers an upright phone only', async () => {
     assert.equal(await rotateShown(phone.page), true, 'upright phone');
     await shot(phone.page, 'rotate-390x844');
     await phone.page.setViewportSize({ width: 844, height: 390 });
-    await phone.page.waitForTimeout(100);
+    await phone.page.waitForFunction(() => innerWidth === 844 && innerHeight === 390);
+    await frames(phone.page, 2);
     assert.equal(await rotateShown(phone.page), false, 'turned sideways');
     await shot(phone.page, 'title-844x390');
   } finally {

@@ -5,7 +5,7 @@
 // the same modules must give the same player, step for step, to the last bit.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGameForFile, shot } from './harness.mjs';
+import { frames, openGameForFile, shot } from './harness.mjs';
 import { LEVELS } from '../../client/world/levels/index.js';
 import { CHARS } from '../../client/shell/characters.js';
 import { view } from '../../client/shell/screen.js';
@@ -122,7 +122,7 @@ test('a keyboard run through 1-1 ends exactly where the same inputs end in node'
     assert.deepEqual(got[i], want[i], `segment ${i} (${seg.held.join('+') || 'nothing'})`);
     if (seg.name) {
       // Let the held page draw the state it stands in.
-      await page.waitForTimeout(120);
+      await frames(page, 2);
       await shot(page, `player-${String(i).padStart(2, '0')}-${seg.name}`);
     }
   }

@@ -6,13 +6,7 @@ import { EFFECTS } from '../../client/audio/index.js';
 const hz = (m) => 440 * Math.pow(2, (m - 69) / 12);
 const near = (a, b, eps = 1e-6) => Math.abs(a - b) <= eps * Math.max(1, Math.abs(b));
 
-function ready(opts) {
-  const h = fakeAudio(opts);
-  h.audio.ensure();
-  h.ctx.currentTime = 2;
-  h.ctx.nodes.length = 0; // keep only what the sound under test makes
-  return h;
-}
+const ready = (opts) => fakeAudio(opts).wake(2);
 
 function play(name, opts) {
   const h = ready(opts);

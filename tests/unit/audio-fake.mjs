@@ -1,5 +1,7 @@
-// A recording stand-in for the browser's audio context and the audio seams: it keeps every node
-// made, every connection and every scheduled parameter change, and runs timers on a fake clock.
+// Recording stand-ins for the audio. For the audio object's own tests, the browser's audio context
+// and the audio seams: every node made, every connection and every scheduled parameter change, with
+// timers on a fake clock. For the game's tests, the page's audio object itself (ZTAudio), which
+// records what the game asks it to play.
 import { createAudio } from '../../client/audio/index.js';
 
 class Param {
@@ -214,8 +216,45 @@ export function fakeAudio({
     h.now = end;
     if (h.ctx) h.ctx.currentTime = h.now / 1000;
   };
+  /**
+   * Wakes the audio as a first press would, at `at` seconds on both clocks, and forgets the nodes
+   * of the output graph so that ctx.nodes holds only what is made from then on. Returns h.
+   */
+  h.wake = (at) => {
+    h.audio.ensure();
+    h.now = at * 1000;
+    h.ctx.currentTime = at;
+    h.ctx.nodes.length = 0;
+    return h;
+  };
   return h;
 }
 
 /** Lets pending promise callbacks run. */
 export const settle = () => new Promise((r) => setTimeout(r, 0));
+
+/**
+ * The page's audio object as the game meets it, recording instead of sounding: effect names in
+ * `sounds`, music and recording calls in `music` as [what, argument]. A fresh page's state (not
+ * muted, Music on, no recording playing); every other member is a call that does nothing.
+ * Installs it as globalThis.ZTAudio and returns { audio, sounds, music }.
+ */
+export function installAudioRecorder() {
+  const sounds = [];
+  const music = [];
+  const members = {
+    muted: false,
+    musicOn: true,
+    track: null,
+    sfx: (n) => sounds.push(n),
+    startMusic: (n) => music.push(['start', n]),
+    stopMusic: () => music.push(['stop']),
+    setSpeed: (v) => music.push(['speed', v]),
+    loadTrack: (k) => music.push(['load', k]),
+    playTrack: (k) => music.push(['track', k]),
+    stopTrack: () => music.push(['stopTrack']),
+  };
+  const audio = new Proxy(members, { get: (t, k) => (k in t ? t[k] : () => undefined) });
+  globalThis.ZTAudio = audio;
+  return { audio, sounds, music };
+}

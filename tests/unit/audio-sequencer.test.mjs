@@ -27,11 +27,7 @@ const TINY = {
 };
 
 function started(name, songs = { tiny: TINY }, { at = 5 } = {}) {
-  const h = fakeAudio({ songs });
-  h.audio.ensure();
-  h.now = at * 1000;
-  h.ctx.currentTime = at;
-  h.ctx.nodes.length = 0;
+  const h = fakeAudio({ songs }).wake(at);
   h.audio.startMusic(name);
   return h;
 }

@@ -2,12 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fakeAudio, settle } from './audio-fake.mjs';
 
-function ready(opts) {
-  const h = fakeAudio(opts);
-  h.audio.ensure();
-  h.ctx.currentTime = 3;
-  return h;
-}
+const ready = (opts) => fakeAudio(opts).wake(3);
 
 const players = (h) => h.ctx.nodes.filter((n) => n.kind === 'buffer' && n.buffer?.name);
 const decodeAll = async (h) => {

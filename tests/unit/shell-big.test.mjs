@@ -1,8 +1,8 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { boot, sounds } from './shell-save-kit.mjs';
-import { save } from '../../client/shell/save.js';
-import { famBegin } from '../../client/shell/family.js';
+import { save } from '../../client/meta/save.js';
+import { famBegin } from '../../client/meta/family.js';
 import {
   BIG_IDS,
   ZT_BIG,
@@ -11,8 +11,8 @@ import {
   bigLvlDone,
   bigMissTxt,
   bigTake,
-} from '../../client/shell/bigcoins.js';
-import { bigAt, bigCoinStep, bigShow } from '../../client/shell/bigroom.js';
+} from '../../client/meta/bigcoins.js';
+import { bigAt, bigCoinStep, bigShow } from '../../client/rooms/bigcoin.js';
 import { coinRadius, coinTurn } from '../../client/shell/coin2d.js';
 import { game, world, FX } from '../../client/world/state.js';
 

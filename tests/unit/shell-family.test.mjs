@@ -2,7 +2,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { boot } from './shell-save-kit.mjs';
 import { CHARS } from '../../client/shell/characters.js';
-import { save, famCoin, payGelt } from '../../client/shell/save.js';
+import { save, famCoin, payGelt } from '../../client/meta/save.js';
 import {
   FAM_ORDER,
   famBegin,
@@ -11,10 +11,10 @@ import {
   famIdx,
   famOut,
   famPauseToTitle,
-} from '../../client/shell/family.js';
-import { finishLevel } from '../../client/shell/progress.js';
-import { bigTake, mapUnl } from '../../client/shell/bigcoins.js';
-import { famCountLine } from '../../client/shell/menus/famnext.js';
+} from '../../client/meta/family.js';
+import { finishLevel } from '../../client/meta/progress.js';
+import { bigTake, mapUnl } from '../../client/meta/bigcoins.js';
+import { famCountLine } from '../../client/menus/famnext.js';
 import { shell } from '../../client/shell/scenes.js';
 import { game, world, who } from '../../client/world/state.js';
 

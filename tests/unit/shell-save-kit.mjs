@@ -2,18 +2,15 @@
 // keys), a recording audio stand-in, and a storage fake that can refuse or hold any text.
 import { LEVELS } from '../../client/world/levels/index.js';
 import { collectLevelInfo } from '../../client/shell/levelinfo.js';
-import { SAVE_KEY, guardedStorage, loadSave, saveIO } from '../../client/shell/save.js';
-import { bigIO } from '../../client/shell/bigcoins.js';
+import { SAVE_KEY, guardedStorage, loadSave, saveIO } from '../../client/meta/save.js';
+import { bigIO } from '../../client/meta/bigcoins.js';
 import { game, world } from '../../client/world/state.js';
+import { installAudioRecorder } from './audio-fake.mjs';
 
 globalThis.ZT_LEVELS = LEVELS;
 collectLevelInfo(LEVELS);
 
-export const sounds = [];
-globalThis.ZTAudio = new Proxy(
-  { sfx: (n) => sounds.push(n) },
-  { get: (t, k) => t[k] ?? (() => undefined) },
-);
+export const { sounds } = installAudioRecorder();
 // The second note of a take plays at once here.
 bigIO.later = (fn) => fn();
 

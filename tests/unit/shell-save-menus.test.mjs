@@ -4,12 +4,12 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { boot } from './shell-save-kit.mjs';
 import { SEL_ROWS, CHARS } from '../../client/shell/characters.js';
-import { save } from '../../client/shell/save.js';
-import { mapState, startWalk, walkStep } from '../../client/shell/menus/map.js';
-import { gridMove, gridSpot, gridLayout, cardX } from '../../client/shell/menus/select-grid.js';
-import { paradeSpot, titleFlames } from '../../client/shell/menus/title.js';
-import { nextOpacity } from '../../client/shell/menus/settings.js';
-import { modeItems } from '../../client/shell/menus/mode.js';
+import { save } from '../../client/meta/save.js';
+import { mapState, startWalk, walkStep } from '../../client/menus/map.js';
+import { gridMove, gridSpot, gridLayout, cardX } from '../../client/menus/select-grid.js';
+import { paradeSpot, titleFlames } from '../../client/menus/title.js';
+import { nextOpacity } from '../../client/menus/settings.js';
+import { modeItems } from '../../client/menus/mode.js';
 
 test('a map walk takes 1/2.2 s per dot passed, however many it crosses', () => {
   boot();

@@ -2,9 +2,9 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { boot } from './shell-save-kit.mjs';
 import { CHARS } from '../../client/shell/characters.js';
-import { save, saveDefaults, writeSave, markCoin, coinsTaken } from '../../client/shell/save.js';
-import { famBegin, famLeave } from '../../client/shell/family.js';
-import { newRun, storeLives, endRun, finishLevel } from '../../client/shell/progress.js';
+import { save, saveDefaults, writeSave, markCoin, coinsTaken } from '../../client/meta/save.js';
+import { famBegin, famLeave } from '../../client/meta/family.js';
+import { newRun, storeLives, endRun, finishLevel } from '../../client/meta/progress.js';
 import { shell } from '../../client/shell/scenes.js';
 import { game, who } from '../../client/world/state.js';
 

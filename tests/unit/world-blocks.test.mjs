@@ -8,8 +8,10 @@ import { loadLevel, buildRoom } from '../../client/world/loader.js';
 import { spawnDef } from '../../client/world/spawn.js';
 import { setForm } from '../../client/world/player.js';
 import { powerUp } from '../../client/world/player-forms.js';
-import { bumpTile, breakBrick, hitBlock, getCoin, megaSmash } from '../../client/world/blocks.js';
-import { save, coinsTaken } from '../../client/shell/save.js';
+import { bumpTile, breakBrick, hitBlock } from '../../client/world/blocks.js';
+import { getCoin } from '../../client/world/coins.js';
+import { megaSmash } from '../../client/world/mega.js';
+import { save, coinsTaken } from '../../client/meta/save.js';
 import { spawnItem } from '../../client/world/items.js';
 
 const notJump = (s) => !/jump/.test(s);

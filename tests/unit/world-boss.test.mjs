@@ -8,9 +8,10 @@ import { shell } from '../../client/shell/scenes.js';
 import { tile } from '../../client/world/grid.js';
 import { setForm } from '../../client/world/player.js';
 import { spawnFireball, startStar } from '../../client/world/player-forms.js';
-import { afterDeath, die } from '../../client/world/player-life.js';
+import { die } from '../../client/world/player-life.js';
+import { afterDeath } from '../../client/meta/progress.js';
 import { BOSS, bossSpeed } from '../../client/world/boss.js';
-import { OUTRO, cloudY } from '../../client/world/boss-outro.js';
+import { OUTRO, cloudY, yhOutro } from '../../client/world/boss-outro.js';
 import { BOLT, FALLING, lavaState } from '../../client/world/boss-lava.js';
 
 const BOSS_LEVEL = 4;
@@ -182,26 +183,26 @@ test('the defeat sequence, from the third stomp to the level end', () => {
   assert.ok(Math.abs(goneAt * STEP - 2.6) <= 2 * STEP, `gone after ${goneAt * STEP}`);
   assert.ok(kit.sounds.includes('poof'));
   assert.ok(kit.music.some((m) => m[0] === 'stop'));
-  assert.ok(game.yh && Math.abs(game.yh.bx - (b.x + b.w / 2)) < 1e-9);
+  assert.ok(yhOutro.run && Math.abs(yhOutro.run.bx - (b.x + b.w / 2)) < 1e-9);
   assert.ok(ENTS.includes(b), 'the boss stays in the list');
   const time = game.time;
   // The timeline, sampled every step: clear at 0.5, the hop after 5.2, the track at 6.2.
   const at = {};
   let darkNow = false;
-  while (!game.yh.done) {
+  while (!yhOutro.run.done) {
     const before = { sounds: kit.sounds.length, music: kit.music.length };
     run(1);
-    const t = game.yh.t;
+    const t = yhOutro.run.t;
     const newSounds = kit.sounds.slice(before.sounds);
     if (newSounds.includes('clear')) at.clear = t;
     if (newSounds.includes('jump')) at.hop = t;
     if (kit.music.slice(before.music).some((m) => m[0] === 'track' && m[1] === 'cloud'))
       at.track = t;
-    if (game.yh.on && at.on === undefined) at.on = t;
-    if (Math.abs(t - 5) < STEP / 2) at.cy5 = game.yh.cy;
+    if (yhOutro.run.on && at.on === undefined) at.on = t;
+    if (Math.abs(t - 5) < STEP / 2) at.cy5 = yhOutro.run.cy;
     if (ENTS.some((e) => e.kind === 'darkfire' && e.active)) darkNow = true;
   }
-  const end = game.yh.t;
+  const end = yhOutro.run.t;
   assert.ok(Math.abs(at.clear - 0.5) <= STEP, `clear at ${at.clear}`);
   assert.ok(at.hop >= 5.2 - 1e-9 && at.hop < 6.2, `hop at ${at.hop}`);
   assert.ok(at.on >= 5.4 - 1e-9 && at.on < 6.2, `on the cloud at ${at.on}`);
@@ -211,8 +212,8 @@ test('the defeat sequence, from the third stomp to the level end', () => {
   assert.equal(darkNow, false);
   assert.equal(game.time, time, 'the timer stood still');
   assert.equal(P.dead, 0);
-  assert.ok(P.y + P.h < game.yh.cy, 'the player rose with the cloud');
-  assert.ok(Math.abs(P.y + P.h - (game.yh.cy - 8)) < 1, 'standing on its top');
+  assert.ok(P.y + P.h < yhOutro.run.cy, 'the player rose with the cloud');
+  assert.ok(Math.abs(P.y + P.h - (yhOutro.run.cy - 8)) < 1, 'standing on its top');
   assert.ok(cam.y >= 0);
   // The level is finished: the last one, so the film's waiting scene.
   assert.equal(shell.scene, 'finale');
@@ -227,7 +228,7 @@ test('a player who dies while he shrinks gets no outro: the level starts again',
   assert.equal(b.state, 'defeat');
   die(false);
   kit.stepUntil(run, () => b.state === 'gone', [], 400);
-  assert.equal(game.yh, null);
+  assert.equal(yhOutro.run, null);
   kit.stepUntil(run, () => ENTS.find((e) => e.kind === 'boss') !== b, [], 400);
   assert.equal(ENTS.find((e) => e.kind === 'boss').hp, 3, 'a fresh fight after the retry');
 });

@@ -1,6 +1,6 @@
 // Shared set-up of the level-end tests: the save over a storage fake and the player kit's
-// levels (the five real ones and its fixtures), plus two flag fixtures of our own, and an audio
-// stand-in that records effects, music and recorded tracks.
+// levels (the five real ones and its fixtures) with its audio recorder, plus two flag fixtures of
+// our own.
 import { boot } from './shell-save-kit.mjs';
 import { start, driver, sounds, music } from './world-player-kit.mjs';
 import { makeBuilder } from '../../client/world/builder.js';
@@ -8,15 +8,13 @@ import { LEVELS } from '../../client/world/levels/index.js';
 import { collectLevelInfo } from '../../client/shell/levelinfo.js';
 import { game, world } from '../../client/world/state.js';
 import { finaleLink } from '../../client/shell/finale-link.js';
-import { finaleIO, startFinale } from '../../client/world/levelend.js';
+import { finaleIO, startFinale } from '../../client/places/finale.js';
+// The shell's progress rules hear of a cleared level and of a death's end, as in the game.
+import '../../client/meta/progress.js';
 
 export { boot, start, driver, sounds, music };
 export const STEP = 1 / 60;
 
-// The player kit's audio stand-in, with the recorded tracks recorded too.
-globalThis.ZTAudio.playTrack = (n) => music.push(['track', n]);
-globalThis.ZTAudio.stopTrack = () => music.push(['stopTrack']);
-globalThis.ZTAudio.ensure = () => {};
 collectLevelInfo(LEVELS);
 
 // As the game script does: the level end opens the film through this starter; the film's

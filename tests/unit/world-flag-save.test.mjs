@@ -5,11 +5,11 @@ import assert from 'node:assert/strict';
 import * as kit from './world-flag-kit.mjs';
 import { game, ENTS, world } from '../../client/world/state.js';
 import { shell } from '../../client/shell/scenes.js';
-import { save } from '../../client/shell/save.js';
-import { famBegin } from '../../client/shell/family.js';
-import { BIG_BY_KEY } from '../../client/shell/bigcoins.js';
+import { save } from '../../client/meta/save.js';
+import { famBegin } from '../../client/meta/family.js';
+import { BIG_BY_KEY } from '../../client/meta/bigcoins.js';
 import { LEVEL_INFO } from '../../client/shell/levelinfo.js';
-import { finaleIO } from '../../client/world/levelend.js';
+import { finaleIO } from '../../client/places/finale.js';
 import { levelDone } from '../../client/world/flag.js';
 import { setForm } from '../../client/world/player.js';
 

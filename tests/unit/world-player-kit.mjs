@@ -9,10 +9,9 @@ import { game, cam, world, who, seams } from '../../client/world/state.js';
 import { loadLevel } from '../../client/world/loader.js';
 import { levelStep } from '../../client/world/step.js';
 import { makeKeys } from '../../client/world/player-keys.js';
+import { installAudioRecorder } from './audio-fake.mjs';
 
 export const STEP = 1 / 60;
-export const sounds = [];
-export const music = [];
 
 // Fixture levels, appended after the five real ones. Each is 40 columns of flat ground at row
 // 12 (y 192) with the start at column 4, plus its own features.
@@ -45,14 +44,7 @@ const fixtureFns = FIX_NAMES.map((k) => () => {
 });
 
 globalThis.ZT_LEVELS = [...LEVELS, ...fixtureFns];
-globalThis.ZTAudio = {
-  sfx: (n) => sounds.push(n),
-  startMusic: (n) => music.push(['start', n]),
-  stopMusic: () => music.push(['stop']),
-  setSpeed: (v) => music.push(['speed', v]),
-  loadTrack: () => {},
-  stopTrack: () => {},
-};
+export const { sounds, music } = installAudioRecorder();
 
 export const byId = (id) => CHARS.find((c) => c.id === id);
 

@@ -7,7 +7,10 @@ import { game, ENTS, FX, world } from '../../client/world/state.js';
 import { tile, setTile } from '../../client/world/grid.js';
 import { setForm } from '../../client/world/player.js';
 import { hurt, die } from '../../client/world/player-life.js';
-import { powerUp, oneUp, spawnFireball } from '../../client/world/player-forms.js';
+import { powerUp, spawnFireball } from '../../client/world/player-forms.js';
+import { oneUp } from '../../client/world/score.js';
+// The shell's progress rules take over when a death's fall ends, as in the game.
+import '../../client/meta/progress.js';
 import { STEP, start, driver, until, sounds, music } from './world-player-kit.mjs';
 
 afterEach(() => {

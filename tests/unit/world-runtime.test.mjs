@@ -11,10 +11,11 @@ import { loadLevel, buildRoom, findGround } from '../../client/world/loader.js';
 import { spawnDef } from '../../client/world/spawn.js';
 import { levelStep, IDLE } from '../../client/world/step.js';
 import { updateCamera } from '../../client/world/camera.js';
+import { yhOutro } from '../../client/world/boss-outro.js';
+import { registerFeature, boxAction } from '../../client/world/features.js';
+import { installAudioRecorder } from './audio-fake.mjs';
 
 const STEP = 1 / 60;
-const sounds = [];
-const music = [];
 
 // The page globals the runtime reads: the levels, a room table, and an audio recorder.
 globalThis.ZT_LEVELS = LEVELS;
@@ -27,14 +28,7 @@ globalThis.ZT_ROOMS = {
     build: () => makeBuilder(24, 'shop').g(0, 23).pipe(2, 10, { id: 'in' }),
   },
 };
-globalThis.ZTAudio = {
-  sfx: (n) => sounds.push(n),
-  startMusic: (n) => music.push(['start', n]),
-  stopMusic: () => music.push(['stop']),
-  setSpeed: (v) => music.push(['speed', v]),
-  loadTrack: (k) => music.push(['load', k]),
-  stopTrack: () => {},
-};
+const { sounds, music } = installAudioRecorder();
 
 const byId = (id) => CHARS.find((c) => c.id === id);
 const steps = (n) => {
@@ -309,17 +303,28 @@ test('the page query arena=1 starts the boss level inside its arena', () => {
   assert.equal(world.P.x, 48, 'a level without an arena ignores it');
 });
 
+// A sequence of the kind a pipe trip or a street feature is: it holds the step while on, after
+// any freeze, and steps the effects itself.
+const seq = { on: false, steps: 0, resets: 0 };
+registerFeature({
+  id: 'test-sequence',
+  order: 500,
+  reset: () => ((seq.on = false), (seq.resets += 1)),
+  busy: () => seq.on,
+  takeover(dt) {
+    seq.steps += 1;
+    stepEffects(dt);
+  },
+});
+
 test('a busy sequence holds the step: what still runs under each one', () => {
   const cases = [
     // [set-up, lifts move, timer runs, effects age]
     ['frozen', () => (game.frozen = 0.6), false, false, false],
     ['tally', () => (game.state = 'tally'), true, false, true],
-    ['outro', () => (game.yh = { phase: 'rise', t: 0 }), false, false, true],
-    ['pipe trip', () => (game.pipe = { phase: 'in', t: 0 }), false, false, true],
-    ['pipe count-down', () => (game.pipe = { phase: 'cd', t: 0 }), true, true, true],
-    ['turning street', () => (game.flip = { phase: 'turn', t: 0 }), false, false, true],
-    ['cloud ladder ready', () => (game.sky = { phase: 'ready' }), true, true, true],
-    ['cloud ladder climbing', () => (game.sky = { phase: 'climb' }), false, false, true],
+    ['outro', () => (yhOutro.run = { phase: 'rise', t: 0 }), false, false, true],
+    ['a sequence', () => (seq.on = true), false, false, true],
+    ['a sequence and a freeze', () => ((seq.on = true), (game.frozen = 1)), false, false, false],
     ['nothing busy', () => {}, true, true, true],
   ];
   for (const [what, setUp, liftsMove, timerRuns, effectsAge] of cases) {
@@ -333,6 +338,20 @@ test('a busy sequence holds the step: what still runs under each one', () => {
     assert.equal(game.time < 300, timerRuns, `${what}: timer`);
     assert.equal(FX[0].t > 0, effectsAge, `${what}: effects`);
   }
+  loadLevel(0);
+  seq.steps = 0;
+  seq.on = true;
+  game.state = 'tally';
+  steps(3);
+  assert.equal(seq.steps, 0, 'the level-clear count comes first');
+  game.state = 'play';
+  steps(3);
+  assert.equal(seq.steps, 3, 'then the sequence alone');
+  const resets = seq.resets;
+  loadLevel(0);
+  assert.deepEqual([seq.on, seq.resets], [false, resets + 1], 'a load resets every feature');
+  assert.equal(boxAction('%'), undefined, 'a code nothing answers');
+
   loadLevel(0);
   game.frozen = 0.1;
   world.P.grow = 0.6;

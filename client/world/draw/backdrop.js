@@ -1,4 +1,4 @@
-// The backdrop behind the world, first match: a room's own, the castle, a painted street strip,
+// The backdrop behind the world, first match: a feature's (a room's own wall), the castle, a painted street strip,
 // the day-and-night sky, parallax photos, the night city, else the three layers in code.
 import { IMG, imgReady } from '../../shell/assets.js';
 import { view, TS } from '../../shell/screen.js';
@@ -9,7 +9,7 @@ import { mirroredRow } from './blit.js';
 import { drawLayers } from './layers.js';
 import { realLayer, ready } from './pics.js';
 import { REAL_BG_FOR } from './realbg.js';
-import { drawRoomBG } from './roombg.js';
+import { drawBackdropSlot } from './registry.js';
 import { drawSkyCycle } from './skycycle.js';
 import { drawStreet } from './streetbg.js';
 
@@ -60,18 +60,15 @@ function nightCity(c, camX) {
 }
 
 /** The backdrop of the running level or room (screen space). */
-export function drawBG(c) {
+export function drawBG(c, eye) {
   const L = world.LV;
   if (!L) return;
   const clock = shell.tNow;
-  drawn.bg = pick(c, L, clock, cam.x, cam.y);
+  drawn.bg = drawBackdropSlot(c, eye) || pick(c, L, clock, cam.x, cam.y);
 }
 
+// The backdrops of the levels themselves, after those a feature draws (a room's own).
 function pick(c, L, clock, camX, camY) {
-  if (L.room) {
-    drawRoomBG(c, L, camX, camY);
-    return 'room';
-  }
   if (L.name === '1-5') {
     drawCastle(c, L, camX, camY, clock);
     return 'castle';

@@ -317,14 +317,6 @@ export function gradientFill(key, colors, stops, hPx, spanPx = hPx) {
   return cv;
 }
 
-/** Copies a canvas with its top-left at screen pixel (0, 0). */
-export function blitScreen(c, cv) {
-  const m = c.getTransform();
-  c.setTransform(1, 0, 0, 1, 0, 0);
-  c.drawImage(cv, 0, 0);
-  c.setTransform(m);
-}
-
 /** A vertical gradient through evenly spaced colours, stretched from a one-pixel-wide strip. */
 export function gradientStrip(colors, stops) {
   const cv = surface(1, 64);

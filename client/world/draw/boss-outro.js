@@ -1,10 +1,10 @@
 // The outro after the smoke monster: beams of light from above, the white cloud coming down and
-// rising with the player, the words over the HUD and the white-out. It reads `game.yh` only.
+// rising with the player, the words over the HUD and the white-out. It reads `yhOutro.run` only.
 // The beams and the cloud are painted once at screen resolution and copied each frame.
 import { view } from '../../shell/screen.js';
-import { game } from '../state.js';
 import { surface, blit } from './blit.js';
 import { txt } from './helpers.js';
+import { yhOutro } from '../boss-outro.js';
 
 export const OUTRO_LOOK = {
   beams: 7,
@@ -99,7 +99,7 @@ function ensurePics() {
 
 /** The beams and the cloud (world space: the caller has translated by the camera). */
 export function drawYhOutro(c, eye) {
-  const yh = game.yh;
+  const yh = yhOutro.run;
   if (!yh) return;
   ensurePics();
   const t = yh.t;
@@ -129,7 +129,7 @@ export function drawYhOutro(c, eye) {
 
 /** Over the HUD: the words and the white-out (screen space). */
 export function drawYhOverlay(c) {
-  const yh = game.yh;
+  const yh = yhOutro.run;
   if (!yh) return;
   const L = OUTRO_LOOK;
   const t = yh.t;

@@ -5,11 +5,12 @@
 // several ms a frame on a software canvas.
 import { view, TS } from '../../shell/screen.js';
 import { seeded } from '../../shell/sky.js';
-import { ENTS, game, world } from '../state.js';
+import { ENTS, world } from '../state.js';
 import { surface, blit, clipped, gradientStrip } from './blit.js';
 import { realLayer, ready } from './pics.js';
 import { CASTLE_PICS } from './realbg.js';
 import { LAYER_W, layerScale } from './layers.js';
+import { yhOutro } from '../boss-outro.js';
 
 export { lavaRuns } from './castle-lava.js';
 
@@ -47,7 +48,7 @@ export function clearCastleCache() {
 
 /** The castle's light, 1 during the fight, falling to 0 over the outro's first 2.5 s. */
 export function castleLight() {
-  const yh = game.yh;
+  const yh = yhOutro.run;
   return yh ? Math.max(0, 1 - yh.t / LIGHT_T) : 1;
 }
 

@@ -4,7 +4,7 @@ import { SPR } from '../../shell/sprites.js';
 import { world } from '../state.js';
 import { sprite, txt } from './helpers.js';
 import { themeOf } from './themes.js';
-import { tottyMode } from './soldiers.js';
+import { tottyMode } from '../enemies.js';
 
 const PIPE_GREEN = '#3fae4a';
 
@@ -89,12 +89,6 @@ export function drawParticle(c, f) {
     default:
       return undefined;
   }
-}
-
-/** Every particle, then the floating texts. */
-export function drawFX(c, FX, POPS) {
-  for (const f of FX) drawParticle(c, f);
-  for (const p of POPS) drawPop(p);
 }
 
 /** A floating text: size 7, white ("1UP" green), outline 2. */

@@ -1,7 +1,7 @@
 // Drawing helpers shared by the world, the rooms and the ending: pictures standing on a point,
 // mirrored repeats, arrows and the menorah. Text and panels live with the shell's text helpers.
 import { IMG, imgReady } from '../../shell/assets.js';
-import { getCtx, view } from '../../shell/screen.js';
+import { getCtx } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { hasSpriteCopy, spriteCopy } from './blit.js';
 
@@ -70,47 +70,6 @@ function copyScaled(c, im, cx, bottom, w, h, face, opt) {
   );
   c.setTransform(m);
   return true;
-}
-
-/** Repeats a picture across the screen from x offset ox, every second copy mirrored. */
-export function drawMirrored(im, ox, y, w, h, c = getCtx()) {
-  if (!c || !usable(im) || !(w > 0)) return;
-  const period = 2 * w;
-  let x = (((ox % period) + period) % period) - period;
-  for (let i = 0; x < view.VW; x += w, i++) {
-    if (i % 2) {
-      c.save();
-      c.translate(x + w, y);
-      c.scale(-1, 1);
-      c.drawImage(im, 0, 0, w, h);
-      c.restore();
-    } else c.drawImage(im, x, y, w, h);
-  }
-}
-
-/** A white arrow with a dark outline pointing down ('down'), right ('right') or up ('up'). */
-export function arrowGlyph(x, y, dir = 'down', c = getCtx()) {
-  if (!c) return;
-  c.save();
-  c.translate(x, y);
-  if (dir === 'right') c.rotate(-Math.PI / 2);
-  else if (dir === 'up') c.rotate(Math.PI);
-  c.beginPath();
-  c.moveTo(-2.5, -7);
-  c.lineTo(2.5, -7);
-  c.lineTo(2.5, -1);
-  c.lineTo(6, -1);
-  c.lineTo(0, 6);
-  c.lineTo(-6, -1);
-  c.lineTo(-2.5, -1);
-  c.closePath();
-  c.lineJoin = 'round';
-  c.lineWidth = 2;
-  c.strokeStyle = 'rgba(10,12,40,.9)';
-  c.stroke();
-  c.fillStyle = '#fff';
-  c.fill();
-  c.restore();
 }
 
 /** Wick positions on the menorah picture, as fractions: the shamash, then eight lights. */

@@ -4,10 +4,11 @@ import { IMG, imgReady } from '../../shell/assets.js';
 import { TS } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { SOLID } from '../tiles.js';
-import { game, world } from '../state.js';
+import { world } from '../state.js';
 import { sprite } from './helpers.js';
 import { glow } from './paint.js';
 import { isDark } from './themes.js';
+import { yhOutro } from '../boss-outro.js';
 
 const MEGA_K = 3.9;
 const MEGA_BLINK = 2.5;
@@ -82,7 +83,7 @@ export function drawPlayer(c, P, clock = shell.tNow) {
   const bottom = P.y + P.h;
   const face = P.face < 0 ? -1 : 1;
   // Riding the boss's cloud, the player stands on the cloud, not over the bridge below it.
-  const d = L && !game.yh?.on ? groundBelow(L, P) : null;
+  const d = L && !yhOutro.run?.on ? groundBelow(L, P) : null;
   if (d !== null && alive) {
     const k = 1 - d / SHADOW_REACH;
     c.fillStyle = `rgba(0,0,0,${0.32 * k})`;

@@ -1,6 +1,7 @@
 // The level's fixtures: lifts, checkpoints, the flag pole, the gate and signs.
 import { IMG, imgReady } from '../../shell/assets.js';
 import { world } from '../state.js';
+import { skyNow } from './skycycle.js';
 import { sprite } from './helpers.js';
 import { rrect } from './paint.js';
 import { themeOf } from './themes.js';
@@ -43,7 +44,7 @@ export function drawLift(c, e) {
       c.fill();
     }
   }
-  const na = L.theme === 'fort' && !L.room ? L.skyNa || 0 : 0;
+  const na = L.theme === 'fort' && !L.room ? skyNow(L).na : 0;
   if (na > 0.01) {
     c.fillStyle = `rgba(20,28,60,${0.55 * na})`;
     rrect(c, e.x - 3, e.y - 2, e.w + 6, e.h + 4, 4);

@@ -480,11 +480,23 @@ function stepOf(k) {
   };
 }
 
-/** The whole sky for the level record L (sets L.skyT0, L.skyNa, L.skyWarm). */
+// The running sky of each level record: when its day began, how dark (na) and how warm the
+// light is now. The level's tiles and props read it; `L.skyP` (tests) pins the phase.
+const SKY_NOW = new WeakMap();
+
+/** The sky record of level record L. */
+export function skyNow(L) {
+  let s = SKY_NOW.get(L);
+  if (!s) SKY_NOW.set(L, (s = { t0: null, na: 0, warm: 0 }));
+  return s;
+}
+
+/** The whole sky for the level record L (and its sky record: start, darkness, warmth). */
 export function drawSkyCycle(c, L, camX, clock) {
   const { VW, VH, SC } = view;
-  if (L.skyT0 === undefined) L.skyT0 = clock;
-  const p = skyPhase(clock, L.skyT0, L.skyP);
+  const sky = skyNow(L);
+  if (sky.t0 === null) sky.t0 = clock;
+  const p = skyPhase(clock, sky.t0, L.skyP);
   const e = sunHeight(p);
   const hz = 0.86 * VH;
   // The sky's colours step once per 1/64 of the cycle (the gradient runs to the horizon and
@@ -497,8 +509,8 @@ export function drawSkyCycle(c, L, camX, clock) {
   else if (mode === 'cirrus') ox = cloudOffset(CLOUDS[0], camX, clock);
   drawBase(c, base, Math.round(ox * SC));
   const na = nightOf(e);
-  L.skyNa = na;
-  L.skyWarm = warmthOf(e);
+  sky.na = na;
+  sky.warm = warmthOf(e);
   if (na > 0.01) {
     if (mode === 'plain') codeStars(c, na, camX, clock);
     planets(c, na, camX);

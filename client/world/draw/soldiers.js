@@ -3,19 +3,13 @@
 import { IMG, imgReady } from '../../shell/assets.js';
 import { SPR } from '../../shell/sprites.js';
 import { shell } from '../../shell/scenes.js';
-import { who, world } from '../state.js';
+import { tottyMode } from '../enemies.js';
 import { sprite } from './helpers.js';
 import { blit, surface } from './blit.js';
 import { plainScale } from '../../shell/text.js';
 
 const FPS = 6;
 const LABEL = '#c4161c';
-
-/** Whether the toilet look is on: the father plays and his toilet picture has loaded. */
-export function tottyMode() {
-  const id = world.P?.ch?.id ?? who.ch?.id;
-  return id === 'totty' && imgReady(IMG.toilet1);
-}
 
 const frame = (anim) => Math.floor(anim * FPS) % 2;
 const ok = (im) => !!im && (im.naturalWidth > 0 || im.width > 1);

@@ -131,11 +131,13 @@ const lum = (hex) => {
 };
 
 /** Dark levels and rooms get the player's glow; a painted-backdrop level only in a cave. */
+const DARK = new WeakMap(); // by level record: its look never changes
+
 export function isDark(L) {
-  if (L.darkCache !== undefined) return L.darkCache;
+  if (DARK.has(L)) return DARK.get(L);
   const sky = themeOf(L).sky;
   let dark = (lum(sky[0]) + lum(sky[sky.length - 1])) / 2 < 0.3;
   if (!L.room && REAL_BG_FOR(L)) dark = L.theme === 'cave';
-  L.darkCache = dark;
+  DARK.set(L, dark);
   return dark;
 }

@@ -4,6 +4,7 @@ import { abilityInEffect } from '../../shell/characters.js';
 import { surface as makeCanvas } from './blit.js';
 import { TS, view } from '../../shell/screen.js';
 import { BUMPS, world, who } from '../state.js';
+import { skyNow } from './skycycle.js';
 import { atlasReady } from './atlas.js';
 import { codeTile } from './tilecode.js';
 import { cloudBank, skyCloud, texTile } from './tiletex.js';
@@ -199,8 +200,9 @@ export function drawTiles(c, L, eye, vw, vh, clock) {
   const r0 = Math.max(0, Math.floor(eye.y / TS));
   const r1 = Math.min(L.h - 1, Math.floor((eye.y + vh) / TS));
   const skyWorld = L.theme === 'fort' && !L.room;
-  const na = skyWorld ? L.skyNa || 0 : 0;
-  const warm = skyWorld ? L.skyWarm || 0 : 0;
+  const sky = skyWorld ? skyNow(L) : null;
+  const na = sky ? sky.na : 0;
+  const warm = sky ? sky.warm : 0;
   const magnet = abilityInEffect(world.P?.ch, who.family) === 'magnet';
   for (let ty = r0; ty <= r1; ty++) {
     const row = L.g[ty];

@@ -1,0 +1,3 @@
+// The world's own features' layers, each registering itself (the rooms register theirs from
+// above). One line a feature.
+import './boss-layers.js';
