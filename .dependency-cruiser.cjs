@@ -7,7 +7,7 @@ const LAYERS = [
     'world-low',
     [
       W(['state', 'grid', 'tiles', 'physics', 'effects', 'score', 'camera', 'events']),
-      W(['features', 'builder', 'lifts', 'spawn']),
+      W(['features', 'builder', 'build', 'lifts', 'spawn']),
       '^client/world/levels/',
     ],
   ],
@@ -45,7 +45,7 @@ const LAYERS = [
   [
     'level',
     [
-      W(['feature-list', 'step', 'loader', 'render', 'sketch', 'art', 'index', 'player-keys']),
+      W(['feature-list', 'step', 'loader', 'render', 'art', 'index', 'player-keys']),
       '^client/world/draw/',
     ],
   ],
@@ -79,7 +79,7 @@ module.exports = {
       severity: 'error',
       from: {
         path: '^client/world/',
-        pathNot: ['^client/world/draw/', W(['render', 'sketch', 'art', 'index'])],
+        pathNot: ['^client/world/draw/', W(['render', 'art', 'index'])],
       },
       to: { path: '^client/world/draw/' },
     },

@@ -1,4 +1,6 @@
 // The secret rooms in the game script: each module registers what it owns with the world's
-// registries. One line a room feature or scene.
+// registries and the scene frame. One line a room feature or scene.
 import './walls.js';
 import './bigcoin.js';
+import './frame.js';
+import './simcha.js';

@@ -1,5 +1,6 @@
 // The world's own features, each registering itself (the rooms and places register theirs from
 // above). One line a feature.
+import './pipes.js';
 import './flag.js';
 import './boss.js';
 import './boss-lava.js';

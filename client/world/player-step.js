@@ -9,6 +9,7 @@ import { moveX, moveY } from './physics.js';
 import { puff } from './effects.js';
 import { getCoin } from './coins.js';
 import { megaAhead, megaLand } from './mega.js';
+import { checkPipes } from './pipes.js';
 import { flagStep } from './flag.js';
 import { AB, seen } from './player.js';
 import * as move from './player-move.js';
@@ -72,6 +73,7 @@ export function playerUpdate(dt, I = IDLE) {
   if (P.hitHead) headBump(P.hitHead);
   toyBlock(P, I);
   megaStep(P, dt);
+  checkPipes(I);
   move.wallSlideStep(P, I, dt);
   coveredCells(P);
   if (AB() === 'magnet') magnet(P);

@@ -4,18 +4,14 @@ import { view, getCtx } from '../shell/screen.js';
 import { shell } from '../shell/scenes.js';
 import { drawAtmosphere } from '../shell/atmosphere.js';
 import { cam, ENTS, FX, POPS, world } from './state.js';
-import { pipeBusy, pipeTrip } from './pipes.js';
+import { pipeBusy } from './pipes.js';
+import { drawPipes, drawPipeHints, drawPipeFade } from './draw/pipes.js';
 import { nearView } from './camera.js';
-import {
-  clipped,
-  coveredFrom,
-  drawTiles,
-  drawPipes,
-  drawEntity,
-  drawParticle,
-  drawPop,
-  drawPlayer,
-} from './sketch.js';
+import { coveredFrom, drawTiles } from './draw/tiles.js';
+import { clipped } from './draw/blit.js';
+import { drawEntity } from './draw/ents.js';
+import { drawParticle, drawPop } from './draw/fx.js';
+import { drawPlayer } from './draw/player.js';
 import { drawBG } from './draw/backdrop.js';
 import { REAL_BG_FOR } from './draw/realbg.js';
 import { playerGlow } from './draw/player.js';
@@ -26,9 +22,6 @@ import './art.js';
 
 const DRAW_MARGIN = 64; // entities this close to the view are drawn
 const SHAKE = 2;
-const FADE_START = 0.6;
-const FADE_TIME = 0.3;
-const clamp01 = (v) => Math.min(1, Math.max(0, v));
 
 // The camera for this frame: shaken while cam.shake lasts, rounded to whole canvas pixels.
 function eyeOf() {
@@ -39,17 +32,6 @@ function eyeOf() {
     y += Math.random() * 2 * SHAKE - SHAKE;
   }
   return { x: Math.round(x * view.SC) / view.SC, y: Math.round(y * view.SC) / view.SC };
-}
-
-function pipeFade(c) {
-  const p = pipeTrip.cur;
-  if (!p) return;
-  let a = 0;
-  if (p.phase === 'in' || p.phase === 'cd') a = clamp01((p.t - FADE_START) / FADE_TIME);
-  else if (p.phase === 'out') a = clamp01(1 - p.t / FADE_TIME);
-  if (a <= 0) return;
-  c.fillStyle = `rgba(0,0,0,${a})`;
-  c.fillRect(0, 0, view.VW, view.VH);
 }
 
 export function renderLevel(c = getCtx()) {
@@ -73,7 +55,8 @@ export function renderLevel(c = getCtx()) {
   drawSlot('afterTiles', c, eye);
   drawSlot('world', c, eye);
   for (const e of ENTS) if (nearView(e, DRAW_MARGIN)) drawEntity(c, e, clock);
-  if (!trip) drawPipes(c, L);
+  if (!trip) drawPipes(c, L, eye);
+  drawPipeHints(c, L);
   for (const f of FX) drawParticle(c, f);
   for (const p of POPS) drawPop(p);
   c.restore();
@@ -90,12 +73,12 @@ export function renderLevel(c = getCtx()) {
   c.translate(-eye.x, -eye.y);
   playerGlow(c);
   drawPlayer(c, P);
-  if (trip) drawPipes(c, L);
+  if (trip) drawPipes(c, L, eye);
   drawSlot('front', c, eye);
   c.restore();
 
   drawSlot('fades', c, eye);
-  pipeFade(c);
+  drawPipeFade(c);
   drawHUD(c);
   drawSlot('overHud', c, eye);
 }

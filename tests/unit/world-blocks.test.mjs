@@ -4,7 +4,8 @@ import { start, driver, until, sounds, music, byId } from './world-player-kit.mj
 import { makeBuilder } from '../../client/world/builder.js';
 import { game, ENTS, FX, BUMPS, world, who } from '../../client/world/state.js';
 import { tile, setTile } from '../../client/world/grid.js';
-import { loadLevel, buildRoom } from '../../client/world/loader.js';
+import { loadLevel } from '../../client/world/loader.js';
+import { buildRoom } from '../../client/world/build.js';
 import { spawnDef } from '../../client/world/spawn.js';
 import { setForm } from '../../client/world/player.js';
 import { powerUp } from '../../client/world/player-forms.js';

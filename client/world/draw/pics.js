@@ -63,14 +63,22 @@ function levelFacts(idx) {
   return facts;
 }
 
-/** Every picture a room needs: its street strip, its photo and what its record lists. */
+// The pictures of each room scene, by its record's key (the scenes register their tables).
+const SCENE_PICS = new Map();
+
+/** A room scene's picture table, requested with its room's back wall. */
+export function addScenePictures(key, list) {
+  SCENE_PICS.set(key, list);
+}
+
+/** Every picture a room needs: its street strip, its back wall and its scene's pictures. */
 export function roomPictures(def) {
   if (!def) return [];
   const out = [];
   if (def.street?.src) out.push(def.street.src);
   else if (typeof def.street === 'string') out.push(def.street);
   if (def.bgImage) out.push(def.bgImage);
-  for (const p of def.pics || []) out.push(p);
+  for (const [key, list] of SCENE_PICS) if (def[key] !== undefined) out.push(...list);
   return out;
 }
 
