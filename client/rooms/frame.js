@@ -11,7 +11,7 @@ import { oneUp } from '../world/score.js';
 import { sparkle } from '../world/effects.js';
 import { registerFeature } from '../world/features.js';
 import { registerDraw } from '../world/draw/registry.js';
-import { addScenePictures, realLayer, ready } from '../world/draw/pics.js';
+import { addScenePictures, cachedLayer, realLayer, ready } from '../world/draw/pics.js';
 import { ITEM } from '../world/items.js';
 
 export { bigShow } from './bigcoin.js';
@@ -163,6 +163,13 @@ export function playerNear(x, dx, feet = 24) {
 /** The picture of a path from the shared cache, or null until it has decoded. */
 export function pic(src) {
   const im = realLayer(src);
+  return ready(im) ? im : null;
+}
+
+/** The picture of a path if it has already decoded, requesting nothing: for a scene's step,
+ * whose geometry falls back to a fixed aspect until then. */
+export function decoded(src) {
+  const im = cachedLayer(src);
   return ready(im) ? im : null;
 }
 

@@ -13,6 +13,7 @@ import {
   FLOOR,
   ageParticles,
   bigShow,
+  decoded,
   dropOneUp,
   pic,
   picWidth,
@@ -81,7 +82,7 @@ function initBand() {
 }
 
 function performerWidth() {
-  const im = pic(PICS.play1) || pic(PICS.cheer);
+  const im = decoded(PICS.play1) || decoded(PICS.cheer);
   return picWidth(im, BAND.height, BAND.aspect);
 }
 

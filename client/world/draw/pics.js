@@ -35,6 +35,11 @@ export function realLayer(src) {
   return im;
 }
 
+/** The image object of a path if it was ever requested, else null (asks for nothing). */
+export function cachedLayer(src) {
+  return CACHE.get(src) ?? null;
+}
+
 /** True once the picture has decoded with a nonzero width. */
 export function ready(im) {
   return !!im && im.zOk === true && im.naturalWidth > 0;
