@@ -11,6 +11,7 @@ import { setForm } from './player.js';
 import { powerUp } from './player-forms.js';
 import { manual, holdSteps, stepByHand } from './player-keys.js';
 import { yhOutro } from './boss-outro.js';
+import { travel } from './pipes.js';
 
 SCENES.level = {
   update(dt) {
@@ -45,6 +46,10 @@ extendZT({
   },
   get cam() {
     return cam;
+  },
+  // Pipe travel: the trip, the stash, the rooms visited, the lock.
+  get travel() {
+    return travel;
   },
   // The boss outro's record while it runs.
   get yh() {

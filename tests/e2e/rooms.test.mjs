@@ -1,0 +1,176 @@
+/* global ZT */
+// The pipes and rooms in the real page, driven by the keyboard with the steps held by hand: in
+// each level with pipes, onto a pipe, down into its room with its title, out through the exit
+// and up out of the same pipe; the simcha keys played with the feet to the big coin; and every
+// pipe room's arrival on screen.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { frames, openGameForFile, picturesSettled, shot } from './harness.mjs';
+
+const game = openGameForFile();
+const KEY = { right: 'ArrowRight', left: 'ArrowLeft', down: 'ArrowDown' };
+
+// Every pipe room: the level's index in play order, the pipe's column, and its kind.
+const PIPES = [
+  [0, 15, 'sedra'],
+  [0, 55, 'paint'],
+  [0, 97, 'swings'],
+  [1, 61, 'dips'],
+  [1, 164, 'hgallery'],
+  [2, 37, 'simcha'],
+  [2, 116, 'rondelle'],
+  [2, 128, 'chomp'],
+  [3, 35, 'toystore'],
+  [3, 59, 'throne'],
+  [3, 136, 'copyroom'],
+  [4, 14, 'dancestage'],
+  [4, 17, 'sarnofilm'],
+];
+
+// Loads level idx with the steps held by hand and stands the player beside pipe `col` (on an
+// upright pipe's top, or at a sideways pipe's mouth); MINI for a mini pipe.
+function standAtPipe(page, idx, col) {
+  return page.evaluate(
+    ([idx, col]) => {
+      ZT.hold(true, 5);
+      ZT.loadLevel(idx);
+      ZT.go('level');
+      const p = ZT.LV.pipes.find((q) => q.x === col);
+      if (p.mini) ZT.setForm(3);
+      const P = ZT.P;
+      if (p.dir === 'up') {
+        P.x = (p.x + p.w / 2) * 16 - P.w / 2;
+        P.y = p.y * 16 - P.h;
+      } else {
+        P.x = p.x * 16 - P.w;
+        P.y = (p.y + 2) * 16 - P.h;
+      }
+      ZT.step(2);
+      return { dir: p.dir, room: p.to };
+    },
+    [idx, col],
+  );
+}
+
+const steps = (page, n) => page.evaluate((k) => ZT.step(k), n);
+const stepUntil = (page, cond, max = 600) =>
+  page.evaluate(
+    ([cond, max]) => {
+      const ok = new Function('ZT', `return (${cond});`);
+      for (let k = 0; k < max; k++) {
+        if (ok(ZT)) return k;
+        ZT.step(1);
+      }
+      return -1;
+    },
+    [cond, max],
+  );
+
+// Holds a key until the condition holds, then lets it go.
+async function holdUntil(page, key, cond, max = 600) {
+  await page.keyboard.down(KEY[key]);
+  const n = await stepUntil(page, cond, max);
+  await page.keyboard.up(KEY[key]);
+  await steps(page, 1);
+  return n;
+}
+
+const enterKey = (dir) => (dir === 'up' ? 'down' : 'right');
+
+test('in each level with pipes: down a pipe into its room, out of the exit, up the same pipe', async () => {
+  const page = game.page;
+  for (const [idx, col, room] of [PIPES[0], PIPES[4], PIPES[5], PIPES[8], PIPES[11]]) {
+    const { dir } = await standAtPipe(page, idx, col);
+    assert.ok((await holdUntil(page, enterKey(dir), 'ZT.LV.room')) >= 0, `${room}: in`);
+    const arrived = await page.evaluate(() => ({
+      room: ZT.LV.room,
+      banner: ZT.game.banner?.en,
+      rising: ZT.travel.pipe?.phase,
+    }));
+    assert.equal(arrived.room, room);
+    assert.equal(arrived.rising, 'out');
+    assert.ok(arrived.banner, `${room}: its title shows`);
+    await stepUntil(page, '!ZT.travel.pipe');
+    // Walk right to the exit pipe, jump up onto it and go down it.
+    const exitCol = await page.evaluate(() => ZT.LV.pipes.find((p) => p.exit).x);
+    await page.keyboard.down(KEY.right);
+    await stepUntil(page, `ZT.P.x + ZT.P.w > ${exitCol * 16 - 24}`, 900);
+    await page.keyboard.down('KeyZ');
+    await stepUntil(page, `ZT.P.x + ZT.P.w / 2 > ${exitCol * 16 + 10}`, 120);
+    await page.keyboard.up(KEY.right);
+    await page.keyboard.up('KeyZ');
+    const onTop = await stepUntil(page, 'ZT.P.onGround && ZT.P.y + ZT.P.h === 160', 120);
+    assert.ok(onTop >= 0, `${room}: up on the exit pipe`);
+    // Stop on its middle, as a player would.
+    await page.evaluate(
+      (x) => Object.assign(ZT.P, { x: x - ZT.P.w / 2, vx: 0 }),
+      (exitCol + 1) * 16,
+    );
+    await steps(page, 2);
+    assert.ok((await holdUntil(page, 'down', '!ZT.LV.room')) >= 0, `${room}: out`);
+    await stepUntil(page, '!ZT.travel.pipe');
+    const back = await page.evaluate(() => ({
+      cx: ZT.P.x + ZT.P.w / 2,
+      feet: ZT.P.y + ZT.P.h,
+      lock: ZT.travel.pipeLock,
+    }));
+    if (dir === 'up') assert.equal(back.cx, (col + (room === 'paint' ? 0.5 : 1)) * 16, room);
+    else assert.ok(back.cx < col * 16, `${room}: left of the mouth`);
+  }
+  assert.deepEqual(game.errors, []);
+});
+
+test('the simcha keys played with the feet to the end; the big coin taken and saved', async () => {
+  const page = game.page;
+  await standAtPipe(page, 2, 37);
+  await holdUntil(page, 'down', 'ZT.LV.room === "simcha"');
+  await stepUntil(page, '!ZT.travel.pipe');
+  const tune = [4, 4, 5, 6, 5, 4, 3, 2, 3, 1, 2, 0];
+  for (const k of tune) {
+    const mid = (6 + 4.5 * k) * 16 + 24;
+    // Walk to the key's middle, then jump in place: the landing plays it.
+    const key = await page.evaluate((m) => (ZT.P.x + ZT.P.w / 2 < m ? 'right' : 'left'), mid);
+    await page.keyboard.down(KEY[key]);
+    await stepUntil(page, `Math.abs(ZT.P.x + ZT.P.w / 2 - ${mid}) < 6`, 600);
+    await page.keyboard.up(KEY[key]);
+    await stepUntil(page, 'Math.abs(ZT.P.vx) < 1', 120);
+    const before = await page.evaluate(() => ZT.LV.band.i);
+    await page.keyboard.down('KeyZ');
+    await steps(page, 4);
+    await page.keyboard.up('KeyZ');
+    await stepUntil(page, 'ZT.P.onGround', 200);
+    await steps(page, 1);
+    assert.equal(await page.evaluate(() => ZT.LV.band.i), before + 1, `key ${k}`);
+  }
+  assert.equal(await page.evaluate(() => ZT.LV.band.phase), 'cheer');
+  await stepUntil(page, 'ZT.LV.bigReady', 120);
+  await frames(page, 2);
+  await shot(page, 'room-simcha-cheer');
+  // The coin floats two columns before the exit pipe, a jump up.
+  await page.evaluate(() => {
+    const exit = ZT.LV.pipes.find((p) => p.exit);
+    ZT.P.x = (exit.x - 2) * 16 - ZT.P.w / 2;
+  });
+  await page.keyboard.down('KeyZ');
+  const took = await stepUntil(page, 'ZT_BIG.has("simcha")', 120);
+  await page.keyboard.up('KeyZ');
+  assert.ok(took >= 0, 'the big coin is taken');
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('zt2_save')).big);
+  assert.ok(JSON.stringify(saved).includes('simcha'), 'and saved');
+  assert.deepEqual(game.errors, []);
+});
+
+test('every pipe room on arrival: its wall, its tiles, its title', async () => {
+  const page = game.page;
+  for (const [idx, col, room] of PIPES) {
+    const { dir } = await standAtPipe(page, idx, col);
+    await holdUntil(page, enterKey(dir), 'ZT.LV.room');
+    assert.equal(await page.evaluate(() => ZT.LV.room), room);
+    await stepUntil(page, '!ZT.travel.pipe');
+    await steps(page, 30);
+    await picturesSettled(page);
+    await shot(page, `room-${room}`);
+  }
+  await page.evaluate(() => ZT.hold(false));
+  assert.deepEqual(game.errors, []);
+});
