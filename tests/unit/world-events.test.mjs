@@ -26,7 +26,12 @@ test('listeners hear in order; off and reset stop them; a throwing one is logged
   } finally {
     console.error = error;
   }
-  assert.deepEqual(heard, [['b', 1], ['a', 1], ['c', 1], ['c', 2]]);
+  assert.deepEqual(heard, [
+    ['b', 1],
+    ['a', 1],
+    ['c', 1],
+    ['c', 2],
+  ]);
   assert.deepEqual(logged, ['broken listener', 'broken listener']);
   resetEvents('x');
   emit('x', 3);
