@@ -7,7 +7,7 @@ const LAYERS = [
     'world-low',
     [
       W(['state', 'grid', 'tiles', 'physics', 'effects', 'score', 'camera', 'events']),
-      W(['features', 'builder', 'build', 'lifts', 'spawn']),
+      W(['features', 'builder', 'build', 'lifts', 'spawn', 'placelink']),
       '^client/world/levels/',
     ],
   ],
@@ -40,6 +40,7 @@ const LAYERS = [
         'boss-outro',
         'flag',
       ]),
+      '^client/world/street/',
     ],
   ],
   [

@@ -17,6 +17,7 @@ import { finaleLink } from '../shell/finale-link.js';
 import { startFinale } from '../places/finale.js';
 import '../world/index.js';
 import '../rooms/index.js';
+import '../places/open.js';
 import '../menus/index.js';
 
 // The level end, the page query and ZT open the closing film through this one starter.

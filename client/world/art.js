@@ -11,7 +11,7 @@ import { drawn } from './draw/backdrop.js';
 import { clearTileCache } from './draw/tiles.js';
 import { clearLayerCache } from './draw/layers.js';
 import { clearCastleCache } from './draw/castle.js';
-import { preloadLevelArt } from './draw/pics.js';
+import { levelArtSettled, preloadLevelArt } from './draw/pics.js';
 import { clearScaled } from './draw/blit.js';
 
 const NEXT_LEVEL_DELAY = 2500;
@@ -45,6 +45,8 @@ extendZT({
     return { bg: drawn.bg, atlas: atlasReady(), sky: L ? skyNow(L) : null };
   },
 });
+
+export { levelArtSettled };
 
 /** Requests level idx's art now and the next level's 2.5 s later. */
 export function requestLevelArt(idx) {

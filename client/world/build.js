@@ -62,10 +62,11 @@ export function buildRoom(id) {
   };
 }
 
-/** The top y of the first ground (solid or one-way) in the column under px, from row 2 down. */
-export function findGround(px) {
+/** The top y of the first ground (solid or one-way) in the column under px, from row `from`
+ * (2) down. */
+export function findGround(px, from = 2) {
   const c = Math.floor((px + 6) / TS);
-  for (let r = 2; r < 14; r++) if (solid(c, r) || tile(c, r) === '=') return r * TS;
+  for (let r = from; r < 14; r++) if (solid(c, r) || tile(c, r) === '=') return r * TS;
   return GROUND_ROW * TS;
 }
 

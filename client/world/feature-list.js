@@ -1,6 +1,8 @@
 // The world's own features, each registering itself (the rooms and places register theirs from
 // above). One line a feature.
 import './pipes.js';
+import './street/flip.js';
+import './street/door.js';
 import './flag.js';
 import './boss.js';
 import './boss-lava.js';

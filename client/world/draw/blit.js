@@ -115,7 +115,8 @@ function scaled(im, wPx, hPx) {
   const key = `${idOf(im)}.${wPx}.${hPx}`;
   let cv = SCALED.get(key);
   if (!cv) {
-    cv = surface(wPx, hPx);
+    // Read back row by row when it is cut into tiles.
+    cv = surface(wPx, hPx, { readBack: true });
     const g = cv.getContext('2d');
     g.imageSmoothingQuality = 'high';
     g.drawImage(im, 0, 0, wPx, hPx);

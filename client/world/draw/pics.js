@@ -87,18 +87,40 @@ export function roomPictures(def) {
   return out;
 }
 
+// The pictures level idx's own backdrop is drawn from (not its rooms').
+function backdropPictures(f) {
+  const pics = recordPictures(REAL_BG[f.key] || REAL_BG[f.theme]);
+  if (f.key === '1-5') pics.push(...Object.values(CASTLE_PICS));
+  return pics;
+}
+
 /** Requests level idx's backdrop pictures and those of the rooms its pipes lead to. */
 export function preloadLevelArt(idx) {
   try {
     const f = levelFacts(idx);
     if (!f) return;
-    const rec = REAL_BG[f.key] || REAL_BG[f.theme];
-    const pics = recordPictures(rec);
-    if (f.key === '1-5') pics.push(...Object.values(CASTLE_PICS));
+    const pics = backdropPictures(f);
     const rooms = getRooms().rooms;
     for (const id of f.rooms) pics.push(...roomPictures(rooms[id]));
     for (const p of pics) realLayer(p);
   } catch {
     /* a level that cannot be built just loads its art later */
+  }
+}
+
+// Decoded, or failed for good (its fallback is drawn then). Without decode() there is no word
+// of either, and nothing to wait for.
+const settled = (im) => im.zOk !== undefined || typeof im.decode !== 'function';
+
+/**
+ * Whether every picture of level idx's backdrop has been decoded or has failed, requesting any
+ * not yet asked for: the level card waits for this, so a level's first frame is its real look.
+ */
+export function levelArtSettled(idx) {
+  try {
+    const f = levelFacts(idx);
+    return !f || backdropPictures(f).every((p) => settled(realLayer(p)));
+  } catch {
+    return true;
   }
 }

@@ -136,13 +136,25 @@ function warmCells(L, atlas) {
   idle(step);
 }
 
-// Whether every pixel of a cell picture is opaque, read once per picture.
+// Whether every pixel of a cell picture is opaque, read once per picture. The pictures are
+// drawn every frame, so they stay made for drawing; each is read through one small canvas made
+// for reading back.
 const OPAQUE = new WeakMap();
+const probe = { cv: null };
+
+function readCell(cv) {
+  if (!probe.cv || probe.cv.width < cv.width || probe.cv.height < cv.height)
+    probe.cv = makeCanvas(cv.width, cv.height, { readBack: true });
+  const g = probe.cv.getContext('2d');
+  g.clearRect(0, 0, cv.width, cv.height);
+  g.drawImage(cv, 0, 0);
+  return g.getImageData(0, 0, cv.width, cv.height).data;
+}
 
 function opaquePicture(cv) {
   let all = OPAQUE.get(cv);
   if (all === undefined) {
-    const d = cv.getContext('2d').getImageData(0, 0, cv.width, cv.height).data;
+    const d = readCell(cv);
     all = true;
     for (let i = 3; i < d.length && all; i += 4) all = d[i] === 255;
     OPAQUE.set(cv, all);
