@@ -337,7 +337,8 @@ const STREET_ROOM = {
   yi: '359 קווילאן גאס · ארוואלדער ישיבה',
   theme: 'street359',
   music: 'level',
-  street: { src: 'assets/yeshiva/quillan359.webp' },
+  // The picture is 208 world pixels high, its bottom on the ground line: one to one with the room.
+  street: { src: 'assets/yeshiva/quillan359.webp', h: 208 },
   // The yeshiva's door in world pixels: the player opens it standing in front of it.
   door: { x0: 516, x1: 552, y0: 157, y1: 190 },
   w: 55,
