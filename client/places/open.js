@@ -3,7 +3,7 @@
 // module that fails to load or throws while opening is logged and left at once.
 import { getAudio } from '../shell/globals.js';
 import { SCENES, go, shell } from '../shell/scenes.js';
-import { wakeAudio } from '../shell/ui.js';
+import { toast, wakeAudio } from '../shell/ui.js';
 import { who } from '../world/state.js';
 import { placeLink } from '../world/placelink.js';
 
@@ -14,6 +14,8 @@ export const PLACES = {
   classroom: { dir: 'yeshiva', version: 13, opener: 'openClass', scene: 'classroom' },
   plane: { dir: 'plane', version: 16, opener: 'openPlane', scene: 'plane' },
 };
+
+const NOT_OPEN = 'עס איז נאך פארמאכט · Not open yet';
 
 /** The loading seam (tests replace `load`). The address is put together at run time so the
  * bundler leaves the on-demand modules alone; it resolves against js/game.js. */
@@ -56,9 +58,10 @@ export async function openPlace(place, leave) {
     placeIO.modules[place] ||= placeIO.load(p.dir, p.version);
     mod = await placeIO.modules[place];
   } catch (e) {
-    // Not kept: the next visit tries the load again.
+    // Not kept: the next visit tries the load again. The player is told, not left wondering.
     delete placeIO.modules[place];
-    console.error(`the ${place} could not load`, e);
+    console.warn(`the ${place} could not load`, e);
+    toast(NOT_OPEN);
     back();
     return;
   }

@@ -106,16 +106,16 @@ test('a place that cannot load or throws while opening is left at once', async (
     ['a module that fails to load', () => Promise.reject(new Error('404'))],
     ['an opener that throws', async () => ({ openClass: () => assert.fail('thrown') })],
   ];
-  const error = console.error;
+  const { error, warn } = console;
   for (const [what, load] of cases) {
     placeIO.load = load;
     delete placeIO.modules.classroom;
     let left = 0;
-    console.error = () => {};
+    console.error = console.warn = () => {};
     try {
       await openPlace('classroom', () => (left += 1));
     } finally {
-      console.error = error;
+      Object.assign(console, { error, warn });
     }
     assert.equal(left, 1, what);
   }
@@ -126,14 +126,14 @@ test('a place that cannot load or throws while opening is left at once', async (
   Object.assign(world.P, { x: (DOOR_RECT.x0 + DOOR_RECT.x1) / 2 - world.P.w / 2 });
   run(1);
   music.length = 0;
-  console.error = () => {};
+  console.error = console.warn = () => {};
   try {
     run(1, 'up');
     until(run, () => door.run?.phase === 'wait', [], 120);
     await new Promise((r) => setImmediate(r));
     assert.equal(door.run.phase, 'close', 'left at once');
   } finally {
-    console.error = error;
+    Object.assign(console, { error, warn });
   }
   until(run, () => !door.run, [], 120);
   assert.deepEqual(music.at(-1), ['start', world.LV.music]);

@@ -2,6 +2,7 @@
 // only once decoded. Rooms and places use the same cache.
 import { REAL_V } from '../../shell/assets.js';
 import { getLevels, getRooms } from '../../shell/globals.js';
+import { TURNED } from '../street/flip.js';
 import { REAL_BG, recordPictures, CASTLE_PICS } from './realbg.js';
 
 const CACHE = new Map();
@@ -62,8 +63,10 @@ function levelFacts(idx) {
   const facts = {
     key: b.key ?? b.name,
     theme: b.theme,
+    // The rooms its pipes lead to, and the turned street where a turn-around box stands.
     rooms: b.pipes.map((p) => p.to).filter(Boolean),
   };
+  if (b.rows.some((r) => r.includes('F'))) facts.rooms.push(TURNED);
   LEVEL_SEEN.set(idx, facts);
   return facts;
 }
