@@ -30,6 +30,8 @@ if [ "$want" = test ]; then
 fi
 have_cmd ffmpeg || need+=(ffmpeg)
 have_cmd sox || need+=(sox)
+# The films' announcer speaks through the Debian speech synthesizer.
+have_cmd espeak-ng || need+=(espeak-ng)
 if [ "$want" = bench ]; then
   have_cmd wrk || need+=(wrk)
   [ -x /usr/sbin/nginx ] || need+=(nginx-light)
