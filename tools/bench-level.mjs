@@ -9,6 +9,8 @@ import { view } from '../client/shell/screen.js';
 import { world, game } from '../client/world/state.js';
 import { loadLevel } from '../client/world/loader.js';
 import { levelStep, IDLE } from '../client/world/step.js';
+// As in the game, the shell's rules take over when a death's fall ends (the level restarts).
+import '../client/meta/progress.js';
 
 const STEP = 1 / 60;
 const RUN = 152;

@@ -25,6 +25,8 @@ export const EARLY = 100;
 
 /** @type {Feature[]} */
 const FEATURES = [];
+// Those that can hold the step, in order: asked every step and by every harm test.
+let HOLDERS = [];
 
 /** Registers a feature; registering the same id again replaces it (a module loaded twice). */
 export function registerFeature(f) {
@@ -32,6 +34,7 @@ export function registerFeature(f) {
   if (i >= 0) FEATURES.splice(i, 1);
   FEATURES.push(f);
   FEATURES.sort((a, b) => a.order - b.order);
+  HOLDERS = FEATURES.filter((g) => g.busy && g.takeover);
 }
 
 /** Every feature's reset, in order (a level or room load). */
@@ -41,14 +44,14 @@ export function resetFeatures() {
 
 /** The first busy feature ordered in [from, to), or null. */
 export function busyFeature(from = -Infinity, to = Infinity) {
-  for (const f of FEATURES)
-    if (f.order >= from && f.order < to && f.takeover && f.busy?.()) return f;
+  for (const f of HOLDERS) if (f.order >= from && f.order < to && f.busy()) return f;
   return null;
 }
 
-/** Whether any feature holds the step now. */
+/** Whether any feature holds the step now (nothing may harm the player then). */
 export function anyBusy() {
-  return busyFeature() !== null;
+  for (const f of HOLDERS) if (f.busy()) return true;
+  return false;
 }
 
 /** The features' parts of the full step, in order. */

@@ -84,8 +84,9 @@ export function checkPipes(I) {
     if (!I.held.down && !I.held.right) travel.pipeLock = false;
     return;
   }
+  // The stand test first: it is cheap and rules out every pipe but the one underfoot.
   for (const p of world.LV.pipes) {
-    if (canUsePipe(p) && enters(p, I)) {
+    if (enters(p, I) && canUsePipe(p)) {
       startPipe(p);
       return;
     }
