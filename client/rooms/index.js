@@ -13,3 +13,4 @@ import './paint.js';
 import './copyroom.js';
 import './dips.js';
 import './chomp.js';
+import './film.js';
