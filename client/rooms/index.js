@@ -14,3 +14,4 @@ import './copyroom.js';
 import './dips.js';
 import './chomp.js';
 import './film.js';
+import './stage.js';
