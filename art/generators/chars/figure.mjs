@@ -106,7 +106,7 @@ function alphaBox(c) {
 }
 
 /** The silhouette in one colour, thickened by r pixels, under the figure; then a soft shade. */
-function finish(src, r) {
+export function finish(src, r) {
   const { width: w, height: h } = src;
   const tint = createCanvas(w, h);
   const t = tint.getContext('2d');

@@ -6,8 +6,9 @@ import { createCanvas } from '@napi-rs/canvas';
 import { drawArm, drawLeg, drawTorso, drawTzitzis } from '../chars/body.mjs';
 import { drawHairBack } from '../chars/hair.mjs';
 import { drawHead } from '../chars/head.mjs';
+import { finish } from '../chars/figure.mjs';
 import { LOOKS } from '../chars/looks.mjs';
-import { OL, alpha, ellipse, limb, shape } from '../chars/paint.mjs';
+import { alpha, ellipse, limb, shape } from '../chars/paint.mjs';
 import { poseOf, rigOf } from '../chars/rig.mjs';
 
 // As wide as the game assumes before the picture loads (0.55 of the height).
@@ -306,37 +307,6 @@ function paintScene(g, pose) {
   micBoom(g, joint, mic);
 }
 
-/**
- * The family pictures' finish (as chars/figure.mjs lays it on, where it is not exported): the
- * outline round the whole silhouette and the soft shade away from the light.
- */
-function finish(src) {
-  const { width: w, height: h } = src;
-  const tint = createCanvas(w, h);
-  const t = tint.getContext('2d');
-  t.drawImage(src, 0, 0);
-  t.globalCompositeOperation = 'source-in';
-  t.fillStyle = OL;
-  t.fillRect(0, 0, w, h);
-  const out = createCanvas(w, h);
-  const o = out.getContext('2d');
-  for (let i = 0; i < 16; i++) {
-    const a = (i / 16) * Math.PI * 2;
-    o.drawImage(tint, Math.cos(a) * RING, Math.sin(a) * RING);
-  }
-  o.drawImage(src, 0, 0);
-  const sh = createCanvas(w, h);
-  const s = sh.getContext('2d');
-  s.drawImage(tint, 0, 0);
-  s.globalCompositeOperation = 'destination-out';
-  s.filter = `blur(${RING * 2.2}px)`;
-  s.drawImage(tint, -RING * 2.6, -RING * 2.2);
-  o.globalCompositeOperation = 'source-atop';
-  o.globalAlpha = 0.28;
-  o.drawImage(sh, 0, 0);
-  return out;
-}
-
 /** One of the poses as a finished cut-out, BENZO_W × BENZO_H. */
 export function drawBenzo(pose) {
   const c = createCanvas(BENZO_W, BENZO_H);
@@ -344,5 +314,5 @@ export function drawBenzo(pose) {
   g.translate(OX, OY);
   g.scale(HP, HP);
   paintScene(g, pose);
-  return finish(c);
+  return finish(c, RING);
 }
