@@ -1,0 +1,322 @@
+// The closing film: a full-window layer over the game with its own canvas, frame loop, keys,
+// taps and sounds. Opened by the game script with the family, the game's audio and what to do
+// at the end; it imports nothing of the running game. The picture is drawn from the film time
+// alone, so a skip, a replay or a start part-way through need no other state.
+import { drawFilm } from './draw.js';
+import { loadFilmPictures } from './load.js';
+import { buildOverlay } from './overlay.js';
+import {
+  LIGHTS,
+  beamSprite,
+  cloudGroup,
+  flagPictures,
+  glowSprite,
+  grainTile,
+  raysSprite,
+  sunlit,
+  vignette,
+} from './paint.js';
+import {
+  CARD,
+  CLOSED,
+  PLAYING,
+  WAITING,
+  begin,
+  createPlayback,
+  drawTime,
+  keyAction,
+  padAction,
+  replay,
+  seek,
+  skip,
+  tapAction,
+  tick,
+} from './playback.js';
+import { createSound } from './sound.js';
+import { cueSounds } from './timeline.js';
+
+const DRAW_LOG = 600; // the draw times kept for a look at how the film runs
+
+let film = null;
+
+// A phone or tablet: a mobile browser, or several touch points on a window narrower than 1100 px.
+function handheld(win) {
+  const nav = win.navigator || {};
+  return (
+    /Mobi|Android|iPhone|iPad|iPod/i.test(nav.userAgent || '') ||
+    ((nav.maxTouchPoints || 0) > 1 && win.innerWidth < 1100)
+  );
+}
+
+function fit(f) {
+  const win = f.win;
+  const ratio = Math.min(win.devicePixelRatio || 1, f.phone ? 1.5 : 2);
+  const w = Math.max(1, Math.round(win.innerWidth * ratio));
+  const h = Math.max(1, Math.round(win.innerHeight * ratio));
+  const cv = f.ui.canvas;
+  if (cv.width !== w || cv.height !== h || !f.look.vignette) {
+    cv.width = w;
+    cv.height = h;
+    f.g = cv.getContext('2d', { alpha: false });
+    f.g.imageSmoothingEnabled = true;
+    f.g.imageSmoothingQuality = 'high';
+    f.look.vignette = vignette(w, h);
+    if (f.grainTile) f.look.grain = f.g.createPattern(f.grainTile, 'repeat');
+  }
+}
+
+function playSounds(f, sounds) {
+  for (const s of sounds) {
+    f.sound.play(s);
+    f.played.push({ kind: s.kind, t: Math.round(f.pb.t * 100) / 100 });
+  }
+}
+
+function draw(f) {
+  const { g, ui } = f;
+  if (!g) return;
+  const W = ui.canvas.width;
+  const H = ui.canvas.height;
+  if (!f.ready) {
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, W, H);
+    return;
+  }
+  f.look.offset = f.look.grain ? [Math.random() * 256, Math.random() * 256] : null;
+  const t0 = performance.now();
+  drawFilm(g, W, H, drawTime(f.pb), f.assets, f.look);
+  f.drawMs.push(performance.now() - t0);
+  if (f.drawMs.length > DRAW_LOG) f.drawMs.shift();
+  f.drawnT = drawTime(f.pb);
+}
+
+function frame(f, now) {
+  if (film !== f) return;
+  f.raf = f.win.requestAnimationFrame((n) => frame(f, n));
+  try {
+    const dt = f.last == null || f.held ? 0 : (now - f.last) / 1000;
+    f.last = now;
+    pollPads(f);
+    if (f.ready && (f.pb.phase === PLAYING || f.pb.phase === CARD)) {
+      const r = tick(f.pb, dt);
+      for (const cue of r.cues) playSounds(f, cueSounds(cue, f.o.ownerMusic));
+      if (r.card) showCard(f, true);
+    }
+    draw(f);
+  } catch (e) {
+    console.error(e);
+  }
+}
+
+function showCard(f, on) {
+  f.ui.card(on);
+  f.ui.skipShown(!on);
+}
+
+function act(f, what) {
+  // nothing acts while the pictures load (the film has not begun)
+  if (!f.ready) return;
+  const pb = f.pb;
+  if (what === 'begin') {
+    const go = () => {
+      if (film === f && begin(pb)) {
+        f.ui.waiting(false);
+        if (pb.phase === CARD) showCard(f, true);
+      }
+    };
+    const ctx = f.o.audioCtx;
+    // a suspended audio context is woken first, inside the tap that allows it
+    if (ctx && ctx.state === 'suspended' && ctx.resume) ctx.resume().then(go, go);
+    else go();
+  } else if (what === 'skip') {
+    const chord = skip(pb);
+    if (!chord) return;
+    f.sound.stopAll();
+    playSounds(f, cueSounds({ sounds: [chord] }, f.o.ownerMusic));
+  } else if (what === 'replay') {
+    if (!replay(pb)) return;
+    f.sound.stopAll();
+    callSafely(f.o.onReplay);
+    showCard(f, false);
+  } else if (what === 'continue') {
+    if (pb.phase !== CARD) return;
+    const onEnd = f.o.onEnd;
+    closeFinale();
+    callSafely(onEnd);
+  }
+}
+
+function callSafely(fn) {
+  if (typeof fn !== 'function') return;
+  try {
+    fn();
+  } catch (e) {
+    console.error(e);
+  }
+}
+
+// Controllers: a button that has just gone down acts like a key.
+function pollPads(f) {
+  const pads = f.win.navigator.getGamepads?.() || [];
+  for (const p of pads) {
+    if (!p) continue;
+    const was = f.pads.get(p.index) || [];
+    const now = p.buttons.map((b) => b.pressed);
+    now.forEach((down, k) => {
+      if (down && !was[k] && was.length) {
+        const what = padAction(f.pb, k);
+        if (what) act(f, what);
+      }
+    });
+    f.pads.set(p.index, now);
+  }
+}
+
+function listen(f) {
+  const on = (target, type, fn, opts) => {
+    target.addEventListener(type, fn, opts);
+    f.unlisten.push(() => target.removeEventListener(type, fn, opts));
+  };
+  // Keys are read before the game's input sees them: it gets none while the film is open.
+  on(
+    f.win,
+    'keydown',
+    (e) => {
+      e.stopPropagation();
+      if (e.repeat) return;
+      const what = keyAction(f.pb, e.code);
+      if (!what) return;
+      e.preventDefault();
+      act(f, what);
+    },
+    true,
+  );
+  on(f.ui.layer, 'pointerdown', (e) => {
+    e.preventDefault();
+    const what = tapAction(f.pb);
+    if (what) act(f, what);
+  });
+  on(f.win, 'resize', () => fit(f));
+}
+
+async function load(f) {
+  const o = f.o;
+  const got = await loadFilmPictures(o.chars || [], o.facesVersion ?? 1);
+  if (film !== f) return;
+  const members = got.members.map((m) => ({
+    ...m,
+    front: m.front && sunlit(m.front),
+    back: m.back && sunlit(m.back),
+  }));
+  const cloud = got.pics.cloud;
+  f.assets = {
+    pics: got.pics,
+    members,
+    heights: members.map((m) => m.h),
+    groups: cloud
+      ? { front: cloudGroup(cloud, members, 'front'), back: cloudGroup(cloud, members, 'back') }
+      : { front: null, back: null },
+    light: {
+      white: glowSprite(LIGHTS.white),
+      warm: glowSprite(LIGHTS.warm),
+      gold: glowSprite(LIGHTS.gold),
+    },
+    rays: raysSprite(),
+    beam: beamSprite(),
+    flag: flagPictures(),
+  };
+  f.ready = true;
+  f.ui.loaded();
+  if (f.pb.phase === WAITING) f.ui.waiting(true);
+  else if (f.pb.phase === CARD) showCard(f, true);
+}
+
+/** Opens the film (closing a running one first). */
+export function openFinale(o = {}) {
+  if (film) closeFinale();
+  const win = window;
+  const doc = document;
+  const f = {
+    o,
+    win,
+    phone: handheld(win),
+    pb: createPlayback({ t: o.t, tapToStart: o.tapToStart }),
+    ready: false,
+    held: false,
+    last: null,
+    raf: 0,
+    look: {},
+    played: [],
+    drawMs: [],
+    drawnT: null,
+    pads: new Map(),
+    unlisten: [],
+  };
+  film = f;
+  f.ui = buildOverlay(doc, {
+    onReplay: () => act(f, 'replay'),
+    onContinue: () => act(f, 'continue'),
+    onSkip: () => {
+      const what = tapAction(f.pb);
+      if (what) act(f, what);
+    },
+  });
+  f.ui.skipShown(f.pb.phase !== CARD);
+  f.grainTile = f.phone ? null : grainTile();
+  doc.body.append(f.ui.layer);
+  fit(f);
+  f.sound = createSound(o.audioCtx, o.out, { muted: !!o.muted });
+  listen(f);
+  f.raf = win.requestAnimationFrame((n) => frame(f, n));
+  load(f).catch((e) => {
+    console.error(e);
+  });
+}
+
+/** Closes the film: its frames, sounds, listeners and layer all go. */
+export function closeFinale() {
+  const f = film;
+  if (!f) return;
+  film = null;
+  f.pb.phase = CLOSED;
+  f.win.cancelAnimationFrame(f.raf);
+  f.sound.close();
+  for (const off of f.unlisten) off();
+  f.ui.layer.remove();
+}
+
+export function isOpen() {
+  return film !== null;
+}
+
+/**
+ * A look inside the running film, and a hand on its clock, for checks from outside (the e2e
+ * suites): where it stands, what it has played, its draw times; seek and hold.
+ */
+export const filmProbe = {
+  state() {
+    const f = film;
+    if (!f) return null;
+    return {
+      phase: f.pb.phase,
+      t: f.pb.t,
+      drawnT: f.drawnT,
+      ready: f.ready,
+      phone: f.phone,
+      ownerMusic: !!f.o.ownerMusic,
+      played: f.played.slice(),
+      voices: f.sound.voices.length,
+      drawMs: f.drawMs.slice(),
+      canvas: [f.ui.canvas.width, f.ui.canvas.height],
+      members: f.assets ? f.assets.members.filter((m) => m.back).length : 0,
+    };
+  },
+  seek(t) {
+    if (!film) return;
+    seek(film.pb, t);
+    showCard(film, film.pb.phase === CARD);
+  },
+  hold(on) {
+    if (film) film.held = !!on;
+  },
+};
