@@ -6,6 +6,7 @@ import { GAME_EFFECTS } from './effects.js';
 import { SCENE_EFFECTS } from './effects-scenes.js';
 import { makeSequencer } from './sequencer.js';
 import { makeTracks } from './tracks.js';
+import { makeStreetSounds } from './street.js';
 
 export const EFFECTS = { ...GAME_EFFECTS, ...SCENE_EFFECTS };
 
@@ -40,6 +41,7 @@ export function createAudio(env, songs = () => ({})) {
   const clips = {};
   const seq = makeSequencer(au, env, songs, () => kit(au.ctx, au.musicGain, au.noise, env.random));
   const tracks = makeTracks(au, env);
+  const street = makeStreetSounds(au, env);
 
   for (const [name, c] of Object.entries(CLIPS)) {
     const s = (clips[name] = { bytes: null, buffer: null, decoding: false });
@@ -178,6 +180,8 @@ export function createAudio(env, songs = () => ({})) {
     stopTrack: tracks.stopTrack,
     setMuted,
     setMusicOn,
+    droneHum: street.droneHum,
+    jetSound: street.jetSound,
     get current() {
       return au.play ? au.play.name : null;
     },

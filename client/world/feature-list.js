@@ -3,6 +3,9 @@
 import './pipes.js';
 import './street/flip.js';
 import './street/door.js';
+import './street/ladder.js';
+import './street/drone.js';
+import './street/sky.js';
 import './flag.js';
 import './boss.js';
 import './boss-lava.js';

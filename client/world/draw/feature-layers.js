@@ -3,3 +3,6 @@
 import './boss-layers.js';
 import './street-door.js';
 import './street-flip.js';
+import './street-ladder.js';
+import './street-drone.js';
+import './street-sky.js';

@@ -3,7 +3,8 @@
 // up with the world. The pull is the drawing's own eased state, never the simulation's.
 import { view, TS } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
-import { game } from '../state.js';
+import { ladder, ladderHere } from '../street/ladder.js';
+import { drone } from '../street/drone.js';
 import { realLayer, ready, smooth01 } from './pics.js';
 import { txt } from './helpers.js';
 import { rrect } from './paint.js';
@@ -33,7 +34,7 @@ export function stripX(stripW, VW, camX, levelW) {
 // The wanted pull and its weight: the ladder's column, else the family house.
 function pullTarget(rec, L, w, camX, baseX) {
   const { VW } = view;
-  const lad = game.ladder;
+  const lad = ladderHere() ? ladder.run : null;
   if (lad && rec.ladder && Number.isFinite(lad.lx)) {
     const want = lad.lx - camX - w * rec.ladder.x - baseX;
     const busy =
@@ -45,7 +46,7 @@ function pullTarget(rec, L, w, camX, baseX) {
   if (!lad && rec.house && house) {
     const want = house.x - camX - w * rec.house.x - baseX;
     const d = Math.abs(house.x - camX - VW / 2);
-    const wt = game.drone ? 1 : smooth01(1 - Math.max(0, d - 0.55 * VW) / (0.9 * VW));
+    const wt = drone.run ? 1 : smooth01(1 - Math.max(0, d - 0.55 * VW) / (0.9 * VW));
     return [want, wt];
   }
   return [0, 0];
