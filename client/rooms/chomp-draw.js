@@ -50,7 +50,10 @@ function fish(c, st, time) {
   c.save();
   c.translate(st.fx, st.fy);
   c.rotate(0.04 * Math.sin(5 * time));
-  sprite(im, 0, (h * sy) / 2, h, st.face, { sx, sy, fresh: st.puff > 0 }, c);
+  // While its size changes (the mouth opening, the cheeks puffing) it is drawn afresh, not
+  // from a copy per size.
+  const fresh = st.puff > 0 || (st.open > 0 && st.open < 1);
+  sprite(im, 0, (h * sy) / 2, h, st.face, { sx, sy, fresh }, c);
   c.restore();
 }
 

@@ -124,7 +124,7 @@ test('the copy room: Ninna starts the copier, the ten copies caught, the big coi
   await moment(page, 'ZT.LV.copy.made === 3 && ZT.LV.copy.t > 0.1', 'copy-copying');
   // Catch each copy: run at the nearest one still crawling until it sits.
   let shots = 0;
-  for (let guard = 0; guard < 60; guard++) {
+  for (let guard = 0; guard < 400; guard++) {
     const next = await page.evaluate(() => {
       const st = ZT.LV.copy;
       const cx = ZT.P.x + ZT.P.w / 2;
@@ -133,8 +133,12 @@ test('the copy room: Ninna starts the copier, the ten copies caught, the big coi
       return { got: st.got, x: free[0]?.x ?? null, cx };
     });
     if (next.got === 10) break;
+    if (next.got >= 4 && !shots++) {
+      await frames(page, 2);
+      await shot(page, 'copy-catching');
+    }
     if (next.x === null) {
-      await steps(page, 10);
+      await steps(page, 2);
       continue;
     }
     await holdUntil(
@@ -143,10 +147,6 @@ test('the copy room: Ninna starts the copier, the ten copies caught, the big coi
       `ZT.LV.copy.got > ${next.got} || Math.abs(ZT.P.x + ZT.P.w / 2 - ${next.x}) < 3`,
       240,
     );
-    if (next.got >= 5 && !shots++) {
-      await frames(page, 2);
-      await shot(page, 'copy-catching');
-    }
   }
   assert.equal(await page.evaluate(() => ZT.LV.copy.got), 10, 'all ten caught');
   await moment(page, 'ZT.LV.copy.phase === "wave" && ZT.LV.copy.t > 0.9', 'copy-wave');
