@@ -4,7 +4,7 @@ import { view, getCtx } from '../shell/screen.js';
 import { shell } from '../shell/scenes.js';
 import { drawAtmosphere } from '../shell/atmosphere.js';
 import { cam, ENTS, FX, POPS, world } from './state.js';
-import { pipeBusy } from './pipes.js';
+import { travel } from './pipes.js';
 import { drawPipes, drawPipeHints, drawPipeFade } from './draw/pipes.js';
 import { nearView } from './camera.js';
 import { coveredFrom, drawTiles } from './draw/tiles.js';
@@ -39,7 +39,8 @@ export function renderLevel(c = getCtx()) {
   const P = world.P;
   if (!c || !L || !P) return;
   const clock = shell.tNow;
-  const trip = pipeBusy();
+  // In a pipe (a scene's own descent too) the pipes are drawn over the player.
+  const trip = !!travel.pipe;
   const eye = eyeOf();
   // The backdrop is left out under the rows of opaque tiles that span the view at its bottom
   // (the ground, mostly): a screen-sized layer costs the same per pixel whether seen or not.
