@@ -5,8 +5,9 @@ import { IMG, imgReady } from '../shell/assets.js';
 import { makeCanvas } from '../shell/canvas.js';
 import { view } from '../shell/screen.js';
 import { cam } from '../world/state.js';
+import { spriteCopy } from '../world/draw/blit.js';
 import { ENT_DRAW } from '../world/draw/ents.js';
-import { txt } from '../world/draw/helpers.js';
+import { sprite, txt } from '../world/draw/helpers.js';
 import { FLOOR, pic, registerScene } from './frame.js';
 import {
   PAINT,
@@ -151,15 +152,25 @@ function drawRobot(c, st, lay) {
   c.restore();
 }
 
-// Her picture drawn h high on (x, bottom), mirrored when facing left, turned about her feet.
-function figure(c, im, x, bottom, h, face, rot = 0, alpha = 1) {
-  const w = (h * im.width) / im.height;
+// Her purple copy band by band, each at its own coat: the bands are cut from one copy scaled to
+// her size on screen and copied 1:1, so that 21 bands cost little more than one picture.
+function bands(c, purple, st, bottom, h) {
+  const m = c.getTransform();
+  const hPx = Math.round(m.d * h);
+  const wPx = Math.round((m.a * h * purple.width) / purple.height);
+  if (m.b || m.c || hPx < PAINT.bands) return;
+  const cv = spriteCopy(purple, wPx, hPx, st.face < 0);
+  const x0 = Math.round(m.a * st.rx + m.e - cv.pivot[0]);
+  const y0 = Math.round(m.d * bottom + m.f - cv.pivot[1]);
   c.save();
-  c.globalAlpha *= alpha;
-  c.translate(x, bottom);
-  if (rot) c.rotate(rot);
-  c.scale(face, 1);
-  c.drawImage(im, -w / 2, -h, w, h);
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  st.coat.forEach((k, i) => {
+    const a = Math.round((i * hPx) / PAINT.bands);
+    const b = Math.round(((i + 1) * hPx) / PAINT.bands);
+    if (k <= 0.01 || b <= a) return;
+    c.globalAlpha = Math.min(1, k);
+    c.drawImage(cv, 0, a, wPx, b - a, x0, y0 + a, wPx, b - a);
+  });
   c.restore();
 }
 
@@ -180,27 +191,11 @@ function drawVemmy(c, st, def) {
   c.fill();
   if (!imgReady(im)) return;
   const bottom = FLOOR - bob;
-  figure(c, im, st.rx, bottom, def.rh, st.face, lean);
+  sprite(im, st.rx, bottom, def.rh, st.face, { rot: lean }, c);
   if (st.soak <= 0) return;
   const purple = purpleCopy(im);
-  if (st.phase !== 'spray') {
-    figure(c, purple, st.rx, bottom, def.rh, st.face, lean);
-    return;
-  }
-  // Band by band, each at its own coat.
-  const band = def.rh / PAINT.bands;
-  const top = bottom - def.rh;
-  st.coat.forEach((k, i) => {
-    if (k <= 0.01) return;
-    const y0 = top + i * band - (i === 0 ? 6 : 0);
-    const y1 = top + (i + 1) * band + (i === PAINT.bands - 1 ? 3 : 0);
-    c.save();
-    c.beginPath();
-    c.rect(st.rx - 30, y0, 60, y1 - y0);
-    c.clip();
-    figure(c, purple, st.rx, bottom, def.rh, st.face, 0, k);
-    c.restore();
-  });
+  if (st.phase === 'spray') bands(c, purple, st, bottom, def.rh);
+  else sprite(purple, st.rx, bottom, def.rh, st.face, { rot: lean }, c);
 }
 
 function drawMist(c, st, lay) {

@@ -1,6 +1,7 @@
 // Gelka's dance studio on screen: the lit sign going dark strip by strip, the dancing girls,
 // Gelka teaching, crying and reaching up to the sign, the letter on its legs with its waving
 // arms, the room darkening, and the letter's close-up over everything, top bar included.
+import { makeCanvas } from '../shell/canvas.js';
 import { shell } from '../shell/scenes.js';
 import { view } from '../shell/screen.js';
 import { cam } from '../world/state.js';
@@ -236,6 +237,38 @@ function drawDance(c, st, def) {
   }
 }
 
+// The close-up's picture, scaled once at high quality to its full size on this screen (the
+// picture is several times larger), and a soft shadow blurred once and stretched under it:
+// scaling and blurring the big picture afresh every frame would cost a frame's time.
+const ZOOM = { im: null, hPx: 0, cv: null, shadow: null };
+
+function zoomCopy(im, hPx) {
+  if (ZOOM.im !== im || ZOOM.hPx !== hPx) {
+    const wPx = Math.round((hPx * im.naturalWidth) / im.naturalHeight);
+    const cv = makeCanvas(wPx, hPx);
+    const g = cv.getContext('2d');
+    g.imageSmoothingEnabled = true;
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(im, 0, 0, wPx, hPx);
+    Object.assign(ZOOM, { im, hPx, cv });
+  }
+  return ZOOM.cv;
+}
+
+// A dark rectangle blurred into its margin: SHADOW_PAD of each side is the soft edge.
+const SHADOW_PAD = 0.15;
+function shadowCopy() {
+  if (!ZOOM.shadow) {
+    const cv = makeCanvas(100, 100);
+    const g = cv.getContext('2d');
+    g.filter = 'blur(6px)';
+    g.fillStyle = 'rgba(0,0,0,0.75)';
+    g.fillRect(15, 15, 70, 70);
+    ZOOM.shadow = cv;
+  }
+  return ZOOM.shadow;
+}
+
 // The close-up, in screen space over the top bar: from the letter's place on the stage to the
 // middle of the screen, behind a dark veil.
 function drawZoom(c, st) {
@@ -249,11 +282,15 @@ function drawZoom(c, st) {
   c.save();
   c.fillStyle = `rgba(10,8,20,${(0.62 * e).toFixed(3)})`;
   c.fillRect(0, 0, view.VW, view.VH);
-  c.shadowColor = 'rgba(0,0,0,0.6)';
-  c.shadowBlur = 12 * e * view.SC;
+  // A shadow 12 px wide at full size.
+  const pad = (12 * e) / (1 - 2 * SHADOW_PAD);
+  c.globalAlpha = e;
+  c.drawImage(shadowCopy(), r.x - pad, r.y - pad + 2 * e, r.w + 2 * pad, r.h + 2 * pad);
+  c.globalAlpha = 1;
   c.imageSmoothingEnabled = true;
   c.imageSmoothingQuality = 'high';
-  c.drawImage(im, r.x, r.y, r.w, r.h);
+  const full = Math.round(LETTER.zoomH * view.VH * view.SC);
+  c.drawImage(zoomCopy(im, full), r.x, r.y, r.w, r.h);
   c.restore();
 }
 
