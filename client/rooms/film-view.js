@@ -29,8 +29,8 @@ const CSS = `
 .ztf-card.blue{right:4%;background:linear-gradient(#3f7fe8,#17397e)}
 .ztf-card.in{opacity:1;transform:none}
 .ztf-card.out{opacity:0;transform:scale(.9)}
-.ztf-small{font-size:.45em;font-weight:600;letter-spacing:.06em;opacity:.9}
-.ztf-name{font-size:1.25em;font-weight:800;line-height:1.1}
+.ztf-small{font-size:.45em;font-weight:600;letter-spacing:.06em;opacity:.9;white-space:nowrap}
+.ztf-name{font-size:1.25em;font-weight:800;line-height:1.1;white-space:nowrap}
 .ztf-yi{font-family:'Suez One',serif;font-size:.8em;direction:rtl}
 .ztf-round{left:50%;top:42%;font-size:2.6em;font-weight:900;color:#fff;white-space:nowrap;
   -webkit-text-stroke:.06em #d8232a;text-shadow:0 0 .3em rgba(255,40,40,.9);opacity:0;

@@ -15,3 +15,4 @@ import './dips.js';
 import './chomp.js';
 import './film.js';
 import './stage.js';
+import './swings.js';

@@ -185,7 +185,8 @@ function dancers(c, g, st, def, L) {
     const h = g.h * def[id] * p.ds;
     const x = g.mid + p.x;
     const sx = Math.sign(p.sx || 1) * Math.max(0.12, Math.abs(p.sx));
-    sprite(im, x, g.floor, h, p.face, { sx, sy: -0.9 * p.sy, alpha: 0.22, fresh: true }, c);
+    // The reflection, mirrored about the floor: a leap takes it down as far as the dancer rises.
+    sprite(im, x, g.floor + p.y, h, p.face, { sx, sy: -0.9 * p.sy, alpha: 0.22, fresh: true }, c);
     const k = 1 - clamp01(p.y / 60);
     c.fillStyle = `rgba(0,0,0,${(0.35 * k).toFixed(3)})`;
     c.beginPath();
@@ -208,13 +209,19 @@ function dancers(c, g, st, def, L) {
 }
 
 function particles(c, st) {
+  c.save();
+  c.globalCompositeOperation = 'lighter';
   for (const p of st.parts) {
-    if (p.kind === 'spark') {
-      const a = 1 - p.age / p.life;
-      c.fillStyle = `rgba(255,${Math.round(200 + 55 * a)},${Math.round(120 * a)},${a.toFixed(3)})`;
-      c.fillRect(p.x - 0.8, p.y - 0.8, 1.6, 1.6);
-    }
+    if (p.kind !== 'spark') continue;
+    const a = 1 - p.age / p.life;
+    c.fillStyle = `rgba(255,${Math.round(170 + 60 * a)},${Math.round(90 * a)},${(0.35 * a).toFixed(3)})`;
+    c.beginPath();
+    c.arc(p.x, p.y, 1.6, 0, Math.PI * 2);
+    c.fill();
+    c.fillStyle = `rgba(255,250,220,${a.toFixed(3)})`;
+    c.fillRect(p.x - 0.4, p.y - 0.4, 0.8, 0.8);
   }
+  c.restore();
   if (st.flash > 0) {
     c.fillStyle = `rgba(255,245,230,${(0.28 * st.flash).toFixed(3)})`;
     c.fillRect(0, 0, view.VW, view.VH);
