@@ -8,7 +8,7 @@ import { realLayer, smooth01 } from '../world/draw/pics.js';
 import { FLOOR, bigShow, decoded, dropOneUp, pic, picWidth, registerScene } from './frame.js';
 import { GALLERY_DESK } from './scene-art.js';
 
-export const GALLERY = {
+const GALLERY = {
   count: 24,
   doneFor: 1.4, // the 1-up and the big coin this long after the last landing
   arc: 28,
@@ -21,7 +21,7 @@ export const GALLERY = {
 export const LANDING = [67, 71, 74, 72, 76, 79, 77, 74, 79, 83, 81, 86];
 
 const DIR = 'assets/real/rooms/gallery/';
-export const GALLERY_PICS = {
+const GALLERY_PICS = {
   desk: `${DIR}desk.webp`,
   proud: `${DIR}desk_proud.webp`,
 };

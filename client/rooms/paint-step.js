@@ -40,7 +40,7 @@ export const PAINT = {
 };
 
 /** The walking tune, twice through from the moment she walks off. */
-export const PAINT_TUNE = [67, 71, 74, 79, 76, 74, 71, 74];
+const PAINT_TUNE = [67, 71, 74, 79, 76, 74, 71, 74];
 
 export const PAINT_PICS = {
   machine: 'assets/real/rooms/paint/machine.webp',

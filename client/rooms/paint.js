@@ -33,7 +33,7 @@ export function purpleOf(r, g, b) {
 const PURPLE = new WeakMap();
 
 /** The purple copy of a decoded picture. */
-export function purpleCopy(im) {
+function purpleCopy(im) {
   let cv = PURPLE.get(im);
   if (cv) return cv;
   cv = makeCanvas(im.naturalWidth, im.naturalHeight, { readBack: true });

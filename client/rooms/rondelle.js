@@ -34,7 +34,7 @@ const LETTER = {
 };
 
 /** The letter's rectangle on the stage, in world pixels. */
-export function letterBox(st) {
+function letterBox(st) {
   const im = pic(PICS.letter);
   const w = picWidth(im, LETTER.h, STUDIO_ART.letterAspect);
   const walking = st.phase === 'letterIn' || st.phase === 'letterOut';

@@ -38,7 +38,7 @@ export const SEDRA = {
 };
 
 /** The learning tune, one note every 0.5 s while he learns and while he holds the sun. */
-export const SEDRA_TUNE = [62, 65, 67, 69, 70, 69, 67, 65, 67, 69, 65, 62, 64, 65, 64, 62];
+const SEDRA_TUNE = [62, 65, 67, 69, 70, 69, 67, 65, 67, 69, 65, 62, 64, 65, 64, 62];
 
 const DIR = 'assets/real/rooms/sedra/';
 export const SEDRA_PICS = {

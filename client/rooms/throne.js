@@ -11,7 +11,7 @@ import { FLOOR, ageParticles, bigShow, pic, playerNear, registerScene, sparkle }
 import { starAt } from './helpers.js';
 import { THRONE_ART as ART } from './scene-art.js';
 
-export const KING = {
+const KING = {
   near: 72,
   feet: 60,
   walk: 30,
@@ -27,7 +27,7 @@ export const KING = {
 };
 
 const DIR = 'assets/real/rooms/throne/';
-export const THRONE_PICS = {
+const THRONE_PICS = {
   throne: `${DIR}throne.webp`,
   king: `${DIR}yubi_king.webp`,
   cup: `${DIR}yubi_cup.webp`,

@@ -11,7 +11,7 @@ import { sprite } from '../world/draw/helpers.js';
 import { FLOOR, ageParticles, bigShow, playerNear, registerScene, sparkle } from './frame.js';
 import { giftBox, heartAt, starAt } from './helpers.js';
 
-export const HOST = {
+const HOST = {
   near: 20,
   feet: 40, // the player's feet within this of the floor: walking up, not passing above
   wave: 1.2,
@@ -32,7 +32,7 @@ export const HOST = {
 };
 
 /** Box and ribbon colours of the presents. */
-export const GIFT_COLS = [
+const GIFT_COLS = [
   ['#e8434a', '#ffd76a'],
   ['#3f8cff', '#ffffff'],
   ['#ff7ab6', '#fff2a0'],

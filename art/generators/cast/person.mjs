@@ -5,12 +5,13 @@
 // y = 1 the floor. Angles of limbs are measured from straight down, positive toward the right.
 import { createCanvas } from '@napi-rs/canvas';
 import { drawArm, drawLeg, drawTorso, drawTzitzis } from '../chars/body.mjs';
+import { finish } from '../chars/figure.mjs';
 import { drawHairBack } from '../chars/hair.mjs';
 import { drawHead } from '../chars/head.mjs';
-import { OL, alpha, darken, ellipse, limb, shape, swing } from '../chars/paint.mjs';
+import { darken, ellipse, limb, shape, swing } from '../chars/paint.mjs';
 import { rigOf } from '../chars/rig.mjs';
 
-export { rigOf, swing };
+export { rigOf };
 
 /** The elbow for a hand at `to` from the shoulder `s`, bending toward `bend` (+1 down/out). */
 export function reach(b, s, to, bend = 1) {
@@ -29,7 +30,7 @@ export function reach(b, s, to, bend = 1) {
  * arms [near, far], each { up, lo } angles or { hand, bend } a point to reach; legs [near, far],
  * each { th, sh, foot } angles; tilt (the head, radians).
  */
-export function jointsOf(b, spec) {
+function jointsOf(b, spec) {
   const view = spec.view ?? 'front';
   const drop = spec.drop ?? 0;
   const lean = spec.lean ?? 0;
@@ -208,34 +209,6 @@ export function paintPerson(g, look, spec, lw, extra = {}) {
   return info;
 }
 
-/** The outline round the whole silhouette and the soft shade away from the light. */
-export function finish(src, ring) {
-  const { width: w, height: h } = src;
-  const tint = createCanvas(w, h);
-  const t = tint.getContext('2d');
-  t.drawImage(src, 0, 0);
-  t.globalCompositeOperation = 'source-in';
-  t.fillStyle = OL;
-  t.fillRect(0, 0, w, h);
-  const out = createCanvas(w, h);
-  const o = out.getContext('2d');
-  for (let i = 0; i < 16; i++) {
-    const a = (i / 16) * Math.PI * 2;
-    o.drawImage(tint, Math.cos(a) * ring, Math.sin(a) * ring);
-  }
-  o.drawImage(src, 0, 0);
-  const sh = createCanvas(w, h);
-  const s = sh.getContext('2d');
-  s.drawImage(tint, 0, 0);
-  s.globalCompositeOperation = 'destination-out';
-  s.filter = `blur(${ring * 2.2}px)`;
-  s.drawImage(tint, -ring * 2.6, -ring * 2.2);
-  o.globalCompositeOperation = 'source-atop';
-  o.globalAlpha = 0.28;
-  o.drawImage(sh, 0, 0);
-  return out;
-}
-
 /**
  * A finished cut-out W × H pixels: the figure painted at `hp` pixels a unit with the unit origin
  * at pixel (ox, oy), then outlined. `paint(g, lw)` draws in units.
@@ -248,17 +221,4 @@ export function cutout(W, H, hp, ox, oy, paint) {
   g.scale(hp, hp);
   paint(g, lw);
   return finish(c, Math.max(1, hp * 0.006));
-}
-
-/** The pixel row of a unit height in a picture where y = 1 falls on row `floorPx`. */
-export const originY = (floorPx, hp) => floorPx - hp;
-
-/** A soft sheen along a limb's top: used on props painted in units. */
-export function sheen(g, pts, w, a = 0.35) {
-  g.strokeStyle = alpha('#ffffff', a);
-  g.lineWidth = w;
-  g.lineCap = 'round';
-  g.beginPath();
-  pts.forEach(([x, y], i) => (i ? g.lineTo(x, y) : g.moveTo(x, y)));
-  g.stroke();
 }

@@ -7,8 +7,8 @@ import { LOOKS } from '../chars/looks.mjs';
 import { cutout, paintPerson, rigOf } from '../cast/person.mjs';
 import { GALLERY_DESK as DESK } from '../../../client/rooms/scene-art.js';
 
-export const DESK_H = 504;
-export const DESK_W = Math.round(DESK_H * DESK.aspect);
+const DESK_H = 504;
+const DESK_W = Math.round(DESK_H * DESK.aspect);
 
 const LOOK = LOOKS.haskon;
 const B = rigOf(LOOK);

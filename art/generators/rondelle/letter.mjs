@@ -5,8 +5,8 @@ import { canvas, ellipse, fonts, lin, rad, rr } from '../../lib/paint.mjs';
 import { grain } from '../../lib/paint-noise.mjs';
 import { STUDIO_ART } from '../../../client/rooms/scene-art.js';
 
-export const LETTER_H = 1480;
-export const LETTER_W = Math.round(LETTER_H * STUDIO_ART.letterAspect);
+const LETTER_H = 1480;
+const LETTER_W = Math.round(LETTER_H * STUDIO_ART.letterAspect);
 
 const INK = '#1f2a5a';
 const RED = '#a8242a';

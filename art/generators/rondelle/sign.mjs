@@ -3,8 +3,8 @@
 // strips of the unlit one over the lit one as Gelka turns it off.
 import { canvas, fonts, rad, rr } from '../../lib/paint.mjs';
 
-export const SIGN_W = 1024;
-export const SIGN_H = 400;
+const SIGN_W = 1024;
+const SIGN_H = 400;
 
 const YI = 'געלקאס ראנדעל';
 const EN = "Gelka's Rondelle";

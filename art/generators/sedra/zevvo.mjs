@@ -7,7 +7,7 @@ import { OL, alpha, darken, lighten, limb, shape } from '../chars/paint.mjs';
 import { cutout, paintPerson, rigOf } from '../cast/person.mjs';
 import { SEDRA_ART, SEDRA_POSES } from '../../../client/rooms/scene-art.js';
 
-export const ZEVVO = {
+const ZEVVO = {
   m: 1.78,
   build: 'man',
   skin: '#f1c7a3',
@@ -39,7 +39,7 @@ const TABLE_X = (34 * PX) / HP + CHAIR_X;
 const REACH = { ouch: 0.3, yarm: 0.3, tongs: 0.39 };
 
 /** A pose's picture size and the unit origin's pixel. */
-export function frameOf(name) {
+function frameOf(name) {
   const p = SEDRA_POSES[name];
   const H = Math.round(H0 * p.size);
   const W = p.tip
