@@ -23,9 +23,16 @@ const ok = (im) => im && (im.naturalWidth || im.width) > 0;
 const wOf = (im) => im.naturalWidth || im.width;
 const hOf = (im) => im.naturalHeight || im.height;
 
+// Pictures drawn at about their size or larger (plates, lights, wisps) are smoothed plainly:
+// the fine filter only pays where a picture is drawn much smaller (the family far off).
+const plain = (g) => (g.imageSmoothingQuality = 'low');
+const fine = (g) => (g.imageSmoothingQuality = 'high');
+const smoothFor = (g, drawn, natural) => (drawn < 0.6 * natural ? fine(g) : plain(g));
+
 function plate(g, img, W, H, p, a) {
   const m = coverPlate(W, H, ok(img) ? wOf(img) : PLATE_W, ok(img) ? hOf(img) : PLATE_H, p);
   if (ok(img) && a > 0) {
+    plain(g);
     g.globalAlpha = a;
     g.drawImage(img, m.x, m.y, m.w, m.h);
   }
@@ -35,6 +42,7 @@ function plate(g, img, W, H, p, a) {
 // A light sprite `size` across centred on (x, y), added onto the picture.
 function light(g, spr, x, y, size, a, rot = 0) {
   if (a <= 0.002 || size <= 0) return;
+  plain(g);
   g.globalCompositeOperation = 'lighter';
   g.globalAlpha = Math.min(1, a);
   if (rot) {
@@ -50,6 +58,7 @@ function light(g, spr, x, y, size, a, rot = 0) {
 // A cloud group centred on (x, y) with 62 % of its height above that point.
 function group(g, pic, x, y, w, a) {
   if (!pic || a <= 0) return;
+  smoothFor(g, w, pic.width);
   const h = (w * pic.height) / pic.width;
   g.globalAlpha = Math.min(1, a);
   g.drawImage(pic, x - w / 2, y - 0.62 * h, w, h);
@@ -69,6 +78,7 @@ function motes(g, spr, t, box, a, size, n) {
 
 function wisp(g, img, x, y, w, a, flip = false) {
   if (!ok(img) || a <= 0.002) return;
+  plain(g);
   const h = (w * hOf(img)) / wOf(img);
   g.globalAlpha = Math.min(1, a);
   if (flip) {
@@ -81,10 +91,8 @@ function wisp(g, img, x, y, w, a, flip = false) {
 }
 
 function hills(g, W, H, s, A) {
-  plate(g, A.pics.hills, W, H, s.plate, 1);
-  g.globalAlpha = s.film;
-  g.fillStyle = 'rgb(255,190,120)';
-  g.fillRect(0, 0, W, H);
+  // the plate under its warm film, laid together once at load
+  plate(g, A.hillsWarm || A.pics.hills, W, H, s.plate, 1);
   const c = s.cloud;
   if (c.back < 1) group(g, A.groups.front, c.x * W, c.y * H, c.w * W, 1);
   group(g, A.groups.back, c.x * W, c.y * H, c.w * W, c.back);
@@ -105,25 +113,41 @@ function flagPlace(m) {
 function flag(g, m, t, a, A) {
   const { fx, fy, cw, ch, pw, top, x0, y0 } = flagPlace(m);
   const strips = flagStrips(t, cw, ch);
-  const { cloth, shadow, pad } = A.flag;
+  const { cloth, shadow, pad, scratch } = A.flag;
+  // While it fades, the cloth is made whole first and then laid at its opacity: strips laid one
+  // by one at part opacity would show their overlaps as thin lines.
+  const bx = x0 - 2;
+  const by = y0 - 0.2 * ch;
+  const bw = Math.ceil(cw * 1.08 + 6);
+  const bh = Math.ceil(ch * 1.45);
+  const whole = a < 0.999 && bw <= scratch.width && bh <= scratch.height;
+  const c = whole ? scratch.getContext('2d') : g;
+  const ox = whole ? bx : 0;
+  const oy = whole ? by : 0;
+  if (whole) {
+    c.globalCompositeOperation = 'source-over';
+    c.clearRect(0, 0, bw, bh);
+  }
+  const k = whole ? 1 : a;
+  plain(c);
   const tw = cloth.width;
   const th = cloth.height;
   // a faint soft shadow of the cloth behind it, in wider slices (it is blurred anyway)
-  g.globalAlpha = 0.18 * a;
+  c.globalAlpha = 0.18 * k;
   for (let i = 0; i < strips.length; i += 4) {
     const s = strips[i];
     const e = strips[Math.min(strips.length - 1, i + 3)];
     const u0 = s.u0 * tw + pad;
     const u1 = e.u1 * tw + pad;
     const h = ch * s.squash;
-    g.drawImage(
+    c.drawImage(
       shadow,
       u0,
       0,
       u1 - u0,
       th + 2 * pad,
-      x0 + s.x + 0.03 * cw,
-      y0 + s.dy + (ch - h) / 2 + 0.05 * ch - (pad / th) * h,
+      x0 - ox + s.x + 0.03 * cw,
+      y0 - oy + s.dy + (ch - h) / 2 + 0.05 * ch - (pad / th) * h,
       e.x + e.w - s.x + 1,
       h * (1 + (2 * pad) / th),
     );
@@ -150,20 +174,24 @@ function flag(g, m, t, a, A) {
   f.drawImage(row, 0, 0, strips.length, 1, 0, 0, fw, fh);
   f.fillStyle = A.flag.tint;
   f.fillRect(0, 0, fw, fh);
-  g.globalAlpha = a;
+  c.globalAlpha = k;
   for (const s of strips) {
     const h = ch * s.squash;
-    g.drawImage(
+    c.drawImage(
       flat,
       s.u0 * fw,
       0,
       (s.u1 - s.u0) * fw,
       fh,
-      x0 + s.x,
-      y0 + s.dy + (ch - h) / 2,
+      x0 - ox + s.x,
+      y0 - oy + s.dy + (ch - h) / 2,
       s.w + 0.7,
       h,
     );
+  }
+  if (whole) {
+    g.globalAlpha = a;
+    g.drawImage(scratch, 0, 0, bw, bh, bx, by, bw, bh);
   }
   // the brushed pole, its gold ball, its dark foot and the halyard rings
   g.globalAlpha = a;
@@ -220,8 +248,9 @@ function house(g, W, H, m, t, s, A) {
   const hh = ok(img) ? (hw * hOf(img)) / wOf(img) : hw * 0.39;
   const fy = lerp(-0.02 * H, hy, s.p);
   const fx = hx + s.sway * hw * 0.8;
-  light(g, A.light.gold, fx, fy - hh * 0.5, 2.4 * hw, 0.6 * s.a);
+  light(g, A.light.gold, fx, fy - hh * 0.5, 2.2 * hw, 0.4 * s.a);
   if (ok(img)) {
+    smoothFor(g, hw, wOf(img));
     g.save();
     g.globalAlpha = Math.min(1, s.a);
     g.translate(fx, fy - hh / 2);
@@ -234,8 +263,8 @@ function house(g, W, H, m, t, s, A) {
   wisp(g, A.pics.wisp, fx - cw * 0.55, fy - 0.02 * hh, cw, s.a * s.cloud * 0.9);
   wisp(g, A.pics.wisp, fx - cw * 0.45, fy + 0.06 * hh, cw * 0.9, s.a * s.cloud * 0.75, true);
   if (s.rest > 0) {
-    light(g, A.light.white, hx, hy - hh * 0.85, 1.5 * hw, 0.45 * s.rest * s.a);
-    light(g, A.rays, hx, hy - hh * 0.85, 2.2 * hw, 0.4 * s.rest * s.a, 0.02 * t);
+    light(g, A.light.white, hx, hy - hh * 1.05, 1.2 * hw, 0.3 * s.rest * s.a);
+    light(g, A.rays, hx, hy - hh * 1.05, 2.2 * hw, 0.3 * s.rest * s.a, 0.02 * t);
   }
 }
 
@@ -357,19 +386,27 @@ export function drawFilm(g, W, H, t, A, look = {}) {
   const f = filmAt(t, A.heights);
   g.globalCompositeOperation = 'source-over';
   g.globalAlpha = 1;
-  g.fillStyle = '#000';
-  g.fillRect(0, 0, W, H);
+  // black under the first plate only where that plate does not cover it
+  const first = f.hills ? { a: 1 } : f.jlm || f.temple || f.gate;
+  const covered =
+    first &&
+    first.a >= 1 &&
+    ok(A.pics[f.hills ? 'hills' : f.jlm ? 'jlm' : f.temple ? 'temple2' : 'gate']);
+  if (!covered) {
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, W, H);
+  }
   if (f.hills) hills(g, W, H, { ...f.hills, t: f.t }, A);
   if (f.jlm) jlm(g, W, H, f.jlm, f.t, f.bob, A);
   if (f.temple) temple(g, W, H, f.temple, f.t, f.bob, A);
   if (f.gate) gate(g, W, H, f.gate, f.t, A);
   g.globalAlpha = 1;
+  plain(g);
   if (look.vignette) g.drawImage(look.vignette, 0, 0, W, H);
   if (look.grain) {
+    // the grain tile already holds the overlay's light and dark at its strength
     const [ox, oy] = look.offset || [0, 0];
     g.save();
-    g.globalCompositeOperation = 'overlay';
-    g.globalAlpha = 0.07;
     g.translate(-ox, -oy);
     g.fillStyle = look.grain;
     g.fillRect(ox, oy, W, H);

@@ -9,6 +9,7 @@ import {
   LIGHTS,
   beamSprite,
   cloudGroup,
+  filmed,
   flagPictures,
   glowSprite,
   grainTile,
@@ -33,7 +34,7 @@ import {
   tick,
 } from './playback.js';
 import { createSound } from './sound.js';
-import { cueSounds } from './timeline.js';
+import { HILLS_FILM, cueSounds } from './timeline.js';
 
 const DRAW_LOG = 600; // the draw times kept for a look at how the film runs
 
@@ -85,6 +86,8 @@ function draw(f) {
   f.look.offset = f.look.grain ? [Math.random() * 256, Math.random() * 256] : null;
   const t0 = performance.now();
   drawFilm(g, W, H, drawTime(f.pb), f.assets, f.look);
+  // when measuring, a one-pixel read makes the canvas finish its drawing inside the timing
+  if (f.measure) g.getImageData(0, 0, 1, 1);
   f.drawMs.push(performance.now() - t0);
   if (f.drawMs.length > DRAW_LOG) f.drawMs.shift();
   f.drawnT = drawTime(f.pb);
@@ -211,6 +214,7 @@ async function load(f) {
   const cloud = got.pics.cloud;
   f.assets = {
     pics: got.pics,
+    hillsWarm: filmed(got.pics.hills, 'rgb(255,190,120)', HILLS_FILM),
     members,
     heights: members.map((m) => m.h),
     groups: cloud
@@ -246,6 +250,7 @@ export function openFinale(o = {}) {
     last: null,
     raf: 0,
     look: {},
+    measure: false,
     played: [],
     drawMs: [],
     drawnT: null,
@@ -318,5 +323,13 @@ export const filmProbe = {
   },
   hold(on) {
     if (film) film.held = !!on;
+  },
+  _film() {
+    return film;
+  },
+  measure(on) {
+    if (!film) return;
+    film.measure = !!on;
+    film.drawMs.length = 0;
   },
 };

@@ -57,16 +57,22 @@ export function raysSprite(size = 512) {
   return c;
 }
 
-/** A 256 px tile of grey noise (128 ± 45). */
-export function grainTile(size = 256) {
+/**
+ * The grain: a 256 px tile of grey noise (128 ± 45), laid over the film as an overlay at 0.07.
+ * Over the picture's mid-tones an overlay of grey g moves a pixel by 0.07 × (g − 128); the tile
+ * is kept as that move already made (white or black at the matching strength), so the film lays
+ * it with a plain blend, several times cheaper on a software-drawn page.
+ */
+export function grainTile(size = 256, strength = 0.07) {
   const c = makeCanvas(size, size);
   const x = c.getContext('2d');
   const img = x.createImageData(size, size);
   const r = seeded(5);
   for (let i = 0; i < img.data.length; i += 4) {
     const v = 128 + Math.round((r() * 2 - 1) * 45);
-    img.data[i] = img.data[i + 1] = img.data[i + 2] = v;
-    img.data[i + 3] = 255;
+    const up = v >= 128 ? 255 : 0;
+    img.data[i] = img.data[i + 1] = img.data[i + 2] = up;
+    img.data[i + 3] = Math.round(2 * strength * Math.abs(v - 128));
   }
   x.putImageData(img, 0, 0);
   return c;
@@ -133,7 +139,21 @@ export function flagPictures() {
   tint.addColorStop(1, 'rgba(60,36,70,.2)');
   const row = makeCanvas(FLAG_STRIPS_MAX, 1);
   const rowData = row.getContext('2d').createImageData(FLAG_STRIPS_MAX, 1);
-  return { cloth, shadow, pad, flat, tint, row, rowData };
+  // where a fading cloth is made whole before it is laid at its opacity
+  const scratch = makeCanvas(560, 440);
+  return { cloth, shadow, pad, flat, tint, row, rowData, scratch };
+}
+
+/** A plate under a film of colour at an opacity, laid together once. */
+export function filmed(img, color, a) {
+  if (!img) return null;
+  const c = makeCanvas(img.naturalWidth || img.width, img.naturalHeight || img.height);
+  const x = c.getContext('2d');
+  x.drawImage(img, 0, 0);
+  x.globalAlpha = a;
+  x.fillStyle = color;
+  x.fillRect(0, 0, c.width, c.height);
+  return c;
 }
 
 /** A member's picture in the warm light of the sunset, tinted once on its own pixels. */

@@ -48,6 +48,8 @@ export const FLAG = { x: 0.318, y: 0.6, pole: 0.31, w: 0.128, aspect: 8 / 11 };
 export const TEMPLE_LIGHT = [0.52, 0.2];
 export const GATE = [0.5, 0.52];
 
+export const HILLS_FILM = 0.08; // the warm film over the hills
+
 export const k01 = (t, a, b) => Math.min(1, Math.max(0, (t - a) / (b - a)));
 export const smooth = (s) => s * s * (3 - 2 * s);
 export const ease = (t, a, b) => smooth(k01(t, a, b));
@@ -127,7 +129,7 @@ export function hillsScene(t) {
   const wisps = ease(t, 6.5, 9) * (1 - ease(t, 13.5, 15.5));
   return {
     plate: { zoom: 1.04 + 0.012 * t, fu: 0.5 + 0.004 * t, fv: 0.5 - 0.08 * ease(t, 0, 6.5) },
-    film: 0.08,
+    film: HILLS_FILM,
     // The cloud group: centre as fractions of the screen, width of the screen's width; 62 % of its
     // height above the centre. The family seen from the front turns to be seen from behind.
     cloud: {

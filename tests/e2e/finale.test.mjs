@@ -1,0 +1,376 @@
+/* global ZT */
+// The closing film in the real game: reached by beating the boss from the arena, photographed at
+// ten moments by seeking (build/screens/finale-*.png), skipped to its end card and on to the
+// ending, replayed from 0, started by the page address (`finale`, with `auto` and `t`), driven by
+// keys, taps and a controller, and timed at 1920 × 1080. The film's module is asked where it
+// stands through its probe; waits are on conditions and frames.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { ORIGIN, PAD_STUB, frames, openGameForFile, shot, stepUntil } from './harness.mjs';
+import { coverPlate } from '../../client/finale/cover.js';
+import { DOME, END_T, FLAG, GATE, HOUSE, SKIP_T, filmAt } from '../../client/finale/timeline.js';
+
+const game = openGameForFile();
+const MODULE = '/js/finale/finale.js?v=6';
+
+// The film module's probe, published on the page for the checks below.
+async function probe(page) {
+  await page.evaluate((url) => import(url).then((m) => (window.__film = m)), MODULE);
+}
+const state = (page) => page.evaluate(() => window.__film?.filmProbe.state() ?? null);
+
+async function filmReady(page) {
+  await page.waitForFunction(
+    (url) => {
+      if (!window.__film) import(url).then((m) => (window.__film = m));
+      return window.__film?.filmProbe.state()?.ready === true;
+    },
+    MODULE,
+    { timeout: 30000 },
+  );
+}
+
+// Opens the film through the game's starter and waits until it plays (or waits for its tap).
+async function open(page, opts) {
+  await page.evaluate((o) => ZT.startFinale(o), opts);
+  await filmReady(page);
+}
+
+// Shows the film still at time t.
+async function still(page, t) {
+  await page.evaluate((t) => {
+    window.__film.filmProbe.hold(true);
+    window.__film.filmProbe.seek(t);
+  }, t);
+  await frames(page, 3);
+}
+
+// Canvas pixels [r, g, b] of the film at points given as fractions of the screen.
+function pixels(page, pts) {
+  return page.evaluate((pts) => {
+    const c = document.querySelector('[data-finale] canvas');
+    const g = c.getContext('2d');
+    return pts.map(([u, v]) => [
+      ...g
+        .getImageData(Math.round(u * (c.width - 1)), Math.round(v * (c.height - 1)), 1, 1)
+        .data.slice(0, 3),
+    ]);
+  }, pts);
+}
+
+const luma = ([r, g, b]) => 0.3 * r + 0.59 * g + 0.11 * b;
+const cloudy = (p) => Math.min(...p) > 140;
+const blue = ([r, g, b]) => b > r + 60 && b > g + 30;
+const white = (p) => Math.min(...p) > 200;
+
+// A point of a plate (fractions) on the screen (fractions) at film time t, as the film lays it.
+function onScreen(t, which, u, v, [W, H]) {
+  const f = filmAt(t);
+  const m = coverPlate(W, H, 1920, 1080, f[which].plate);
+  const [x, y] = m.at(u, v);
+  return [x / W, y / H, m];
+}
+
+// A grid of points over the flag's cloth at time t.
+function clothGrid(t, size) {
+  const [fx, fy, m] = onScreen(t, 'jlm', FLAG.x, FLAG.y, size);
+  const cw = (FLAG.w * m.w) / size[0];
+  const ch = (FLAG.w * FLAG.aspect * m.w) / size[1];
+  const top = fy - (FLAG.pole * m.h) / size[1];
+  const pts = [];
+  for (let i = 1; i < 8; i++)
+    for (let j = 1; j < 8; j++) pts.push([fx + (cw * i) / 8, top + (ch * j) / 8]);
+  return pts;
+}
+
+test('the boss beaten from the arena leads into the film, over the black waiting scene', async () => {
+  const { page } = game;
+  await page.goto(`${ORIGIN}/?arena=1`);
+  await page.waitForFunction(() => window.ZT && ZT.scene === 'title', null, { timeout: 20000 });
+  await page.evaluate(() => {
+    ZT.hold(true, 7);
+    Object.assign(ZT.game, { started: true, lives: 5, score: 0 });
+    ZT.loadLevel(4);
+    ZT.go('level');
+    ZT.setForm(1);
+    const A = ZT.LV.arena;
+    Object.assign(ZT.P, { x: A.x0 * 16 + 40, y: 192 - ZT.P.h, vx: 0, vy: 0, onGround: true });
+  });
+  assert.ok(
+    (await stepUntil(page, "ZT.ENTS.find((e) => e.kind === 'boss').state === 'walk'")) >= 0,
+  );
+  // the last stomp, from just above his head
+  await page.evaluate(() => {
+    const boss = ZT.ENTS.find((e) => e.kind === 'boss');
+    boss.hp = 1;
+    Object.assign(ZT.P, {
+      x: boss.x + boss.w / 2 - ZT.P.w / 2,
+      y: boss.y - ZT.P.h - 6,
+      vx: 0,
+      vy: 150,
+      onGround: false,
+    });
+  });
+  assert.ok(
+    (await stepUntil(page, "ZT.ENTS.find((e) => e.kind === 'boss').state === 'defeat'")) >= 0,
+  );
+  // the defeat and the outro run until the level hands over
+  await stepUntil(page, 'false', 60 * 20);
+  assert.equal(await page.evaluate(() => ZT.scene), 'finale');
+  await page.evaluate(() => ZT.hold(false));
+  await filmReady(page);
+  const s = await state(page);
+  assert.equal(s.members, 23, 'the whole family');
+  assert.ok(s.phase === 'playing' && s.t < 5, `the film plays from its start (${s.phase} ${s.t})`);
+  const layer = await page.evaluate(() => {
+    const el = document.querySelector('[data-finale]');
+    const cs = getComputedStyle(el);
+    return { z: cs.zIndex, pos: cs.position, w: el.clientWidth, h: el.clientHeight };
+  });
+  assert.deepEqual(layer, { z: '30', pos: 'fixed', w: 1280, h: 720 });
+  await page.waitForFunction(() => window.__film.filmProbe.state().t > 1.5);
+  await shot(page, 'finale-from-boss');
+  // the game's own canvas underneath stays black
+  const under = await page.evaluate(() => [
+    ...document.getElementById('cv').getContext('2d').getImageData(40, 40, 1, 1).data.slice(0, 3),
+  ]);
+  assert.deepEqual(under, [0, 0, 0]);
+  assert.deepEqual(game.errors, []);
+});
+
+// [t, name, points as fractions of the screen for the check (given the canvas size), the check]
+const MOMENTS = [
+  [
+    3,
+    'rising',
+    () => [
+      [0.5, 0.9],
+      [0.5, 0.04],
+    ],
+    ([cl, sky]) => cloudy(cl) && sky[2] > sky[1],
+  ],
+  [8, 'flying', () => [[0.42, 0.8]], ([cl]) => cloudy(cl)],
+  [16, 'jerusalem', () => [[0.5, 0.5]], () => true],
+  [21.5, 'flag', (sz) => clothGrid(21.5, sz), (px) => px.some(blue) && px.some(white)],
+  [24, 'beam', (sz) => [onScreen(24, 'jlm', DOME[0], DOME[1], sz)], ([p]) => white(p)],
+  [
+    27,
+    'into-light',
+    (sz) => [onScreen(27, 'jlm', DOME[0], DOME[1], sz)],
+    ([p]) => Math.min(...p) > 230,
+  ],
+  [32, 'house-coming', () => [[0.5, 0.5]], () => true],
+  [
+    37.5,
+    'house-settled',
+    (sz) => [onScreen(37.5, 'jlm', HOUSE.x, HOUSE.y - 0.08, sz), ...clothGrid(37.5, sz)],
+    ([h, ...cloth]) => luma(h) > 200 && !cloth.some(blue),
+  ],
+  [41.5, 'house-close', () => [[0.5, 0.45]], ([p]) => luma(p) > 200],
+  [46.5, 'gates', (sz) => [onScreen(46.5, 'gate', GATE[0], GATE[1], sz)], ([p]) => luma(p) > 240],
+];
+
+test('ten moments of the film, found by seeking, photographed and checked', async () => {
+  const { page } = game;
+  const size = (await state(page)).canvas;
+  const seen = {};
+  for (const [t, name, where, ok] of MOMENTS) {
+    await still(page, t);
+    const s = await state(page);
+    assert.equal(s.drawnT, t, `drawn at ${t}`);
+    await shot(page, `finale-${String(t).replace('.', '_')}-${name}`);
+    const pts = where(size).map((p) => p.slice(0, 2));
+    seen[t] = await pixels(page, pts);
+    assert.ok(ok(seen[t]), `${name} at ${t}: ${JSON.stringify(seen[t].slice(0, 6))}`);
+  }
+  // the beam: above the dome it is far brighter than before the light came
+  const above = (t) => onScreen(t, 'jlm', DOME[0], DOME[1] - 0.15, size).slice(0, 2);
+  await still(page, 21.5);
+  const [before] = await pixels(page, [above(21.5)]);
+  await still(page, 24);
+  const [during] = await pixels(page, [above(24)]);
+  assert.ok(luma(during) > luma(before) + 30, `beam ${before} -> ${during}`);
+});
+
+test('the picture is a function of the film time alone: a moment seen again is the same', async () => {
+  const { page } = game;
+  const grid = [];
+  for (let u = 0.05; u < 1; u += 0.1) for (let v = 0.05; v < 1; v += 0.1) grid.push([u, v]);
+  await still(page, 30.5);
+  const a = await pixels(page, grid);
+  await still(page, 44);
+  const b = await pixels(page, grid);
+  await still(page, 30.5);
+  const c = await pixels(page, grid);
+  const mean = (x, y) => x.reduce((s, p, i) => s + Math.abs(luma(p) - luma(y[i])), 0) / x.length;
+  assert.ok(mean(a, c) < 4, `again: ${mean(a, c)} (only the grain differs)`);
+  assert.ok(mean(a, b) > 20, `another moment differs: ${mean(a, b)}`);
+  await page.evaluate(() => window.__film.filmProbe.hold(false));
+});
+
+test('skip lands by the end, the card follows, and Escape goes on to the ending', async () => {
+  const { page } = game;
+  await open(page, { t: 10 });
+  // a key pressed during the film never reaches the game's own input
+  await page.keyboard.down('ArrowRight');
+  await frames(page, 3);
+  assert.equal(await page.evaluate(() => window.ZTInput.held.right), false);
+  await page.keyboard.up('ArrowRight');
+  await page.keyboard.press('Space');
+  const s = await state(page);
+  assert.ok(s.t >= SKIP_T && s.t < END_T, `landed at ${s.t}`);
+  assert.ok(
+    s.played.some((p) => p.kind === 'chord' && p.t === SKIP_T),
+    'the skip chord',
+  );
+  assert.ok(!s.played.some((p) => p.kind === 'shofar'), 'the cues up to there stay silent');
+  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  await page.waitForFunction(
+    () => getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1',
+  );
+  const marks = await page.evaluate(() => ({
+    skip: getComputedStyle(document.querySelector('[data-role=skip]')).display,
+    replay: document.querySelector('[data-role=replay]').textContent,
+    cont: document.querySelector('[data-role=continue]').textContent,
+  }));
+  assert.deepEqual(marks, { skip: 'none', replay: '⟲', cont: '▶' });
+  await shot(page, 'finale-card');
+  // the picture moves on under the card, then holds
+  const t1 = (await state(page)).drawnT;
+  await frames(page, 10);
+  assert.ok((await state(page)).drawnT > t1);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => ZT.scene === 'ending');
+  const gone = await page.evaluate(() => ({
+    open: window.__film.isOpen(),
+    layer: !!document.querySelector('[data-finale]'),
+  }));
+  assert.deepEqual(gone, { open: false, layer: false });
+  await page.waitForFunction(() => ZT.shell.sceneT > 0.6);
+  await shot(page, 'finale-ending');
+  assert.deepEqual(game.errors, []);
+});
+
+test('replay from the card starts at 0; with the cloud song as the music it starts again', async () => {
+  const { page } = game;
+  // a key press first, so the page may make sound
+  await page.keyboard.press('Shift');
+  await open(page, { t: 47.9, ownerMusic: true });
+  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  const kinds = (await state(page)).played.map((p) => p.kind);
+  assert.ok(
+    !kinds.includes('chord') && !kinds.includes('wind'),
+    `the song carries the music: ${kinds}`,
+  );
+  await page.click('[data-role=replay]');
+  const s = await state(page);
+  assert.equal(s.phase, 'playing');
+  assert.ok(s.t < 0.5, `from the start: ${s.t}`);
+  assert.equal(s.voices, 0, 'every sound stopped');
+  const ui = await page.evaluate(() => ({
+    card: getComputedStyle(document.querySelector('[data-role=card]')).display,
+    skip: getComputedStyle(document.querySelector('[data-role=skip]')).display,
+  }));
+  assert.deepEqual(ui, { card: 'none', skip: 'flex' });
+  await page.waitForFunction(() => window.ZTAudio.track === 'cloud', null, { timeout: 15000 });
+  // a tap anywhere skips again; the shofar was never heard on the way
+  await page.mouse.click(300, 300);
+  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  await page.keyboard.press('Enter');
+  assert.ok((await state(page)).t < 0.5, 'Enter on the card replays too');
+  await page.evaluate(() => window.__film.closeFinale());
+  assert.deepEqual(game.errors, []);
+});
+
+test('the page address starts the film: with auto at t, or waiting for a tap', async () => {
+  const { page } = game;
+  await page.goto(`${ORIGIN}/?finale=1&auto=1&t=30`);
+  await filmReady(page);
+  await probe(page);
+  const s = await state(page);
+  assert.equal(s.phase, 'playing');
+  assert.ok(s.t >= 30 && s.t < 33, `starts at 30: ${s.t}`);
+  // the earlier cues pass silently, the later ones play as the film reaches them
+  await page.waitForFunction(() => window.__film.filmProbe.state().t > 36.6, null, {
+    timeout: 30000,
+  });
+  const heard = (await state(page)).played;
+  assert.deepEqual(
+    heard.map((p) => p.kind),
+    ['chime'],
+  );
+  assert.ok(heard[0].t >= 36.4);
+
+  await page.goto(`${ORIGIN}/?finale=1`);
+  await filmReady(page);
+  await frames(page, 10);
+  const waiting = await state(page);
+  assert.equal(waiting.phase, 'waiting');
+  assert.equal(waiting.t, 0);
+  await page.keyboard.press('Space');
+  assert.equal((await state(page)).phase, 'waiting', 'keys do not start it');
+  await shot(page, 'finale-tap-to-start');
+  await page.mouse.click(640, 360);
+  await page.waitForFunction(() => window.__film.filmProbe.state().t > 0.2);
+  assert.equal((await state(page)).phase, 'playing');
+  await page.evaluate(() => window.__film.closeFinale());
+  assert.deepEqual(game.errors, []);
+});
+
+test('a controller skips the film and leaves the card', async () => {
+  const { page } = game;
+  await page.addInitScript(PAD_STUB);
+  await page.goto(`${ORIGIN}/?finale=1&auto=1&t=5`);
+  await filmReady(page);
+  const pad = await page.evaluate(() => window.__plugPad('Test pad'));
+  const press = async (k) => {
+    await page.evaluate(({ pad, k }) => (window.__pads[pad].buttons[k].pressed = true), { pad, k });
+    await frames(page, 2);
+    await page.evaluate(({ pad, k }) => (window.__pads[pad].buttons[k].pressed = false), {
+      pad,
+      k,
+    });
+    await frames(page, 2);
+  };
+  await frames(page, 2);
+  await press(0);
+  assert.ok((await state(page)).t >= SKIP_T, 'the bottom face button skips');
+  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  await press(1);
+  await page.waitForFunction(() => ZT.scene === 'ending');
+  assert.equal(await page.evaluate(() => window.__film.isOpen()), false);
+});
+
+// Draw times with the drawing finished inside the timing, over the whole film still by still.
+async function drawTimes(page) {
+  await page.evaluate(() => {
+    window.__film.filmProbe.hold(true);
+    window.__film.filmProbe.measure(true);
+  });
+  for (let t = 0; t <= 50; t += 1.25) {
+    await page.evaluate((t) => window.__film.filmProbe.seek(t), t);
+    await frames(page, 4);
+  }
+  const ms = (await state(page)).drawMs.slice().sort((a, b) => a - b);
+  const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
+  return { frames: ms.length, p50: at(0.5), p95: at(0.95), max: ms[ms.length - 1] };
+}
+
+test('the film’s frame time at 1920 × 1080 and 1280 × 720', async (t) => {
+  const { page } = game;
+  await page.goto(`${ORIGIN}/?finale=1&auto=1`);
+  await filmReady(page);
+  const small = await drawTimes(page);
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  await page.waitForFunction(() => window.__film.filmProbe.state().canvas[0] === 1920);
+  const big = await drawTimes(page);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  const line = (n, r) =>
+    `finale frame at ${n}: p50 ${r.p50.toFixed(1)} ms, p95 ${r.p95.toFixed(1)} ms, max ${r.max.toFixed(1)} ms over ${r.frames} frames`;
+  t.diagnostic(line('1280x720', small));
+  t.diagnostic(line('1920x1080', big));
+  console.log(line('1280x720', small));
+  console.log(line('1920x1080', big));
+  assert.ok(big.frames >= 120 && small.frames >= 120, 'every still was drawn and timed');
+  await page.evaluate(() => window.__film.closeFinale());
+});
