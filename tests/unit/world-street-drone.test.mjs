@@ -30,6 +30,8 @@ import { placeLink } from '../../client/world/placelink.js';
 import { openPlace, placeIO } from '../../client/places/open.js';
 import { drone, DRONE, zaltovBox } from '../../client/world/street/drone.js';
 import { view } from '../../client/shell/screen.js';
+import { ROTORS } from '../../client/world/draw/street-drone.js';
+import { DRONE_ROTORS } from '../../art/generators/real/drone.mjs';
 
 const near = (a, b, eps = 1e-6) => Math.abs(a - b) <= eps;
 
@@ -168,4 +170,8 @@ test('a pool that throws while opening leaves the player on the street with the 
   const x0 = centre();
   run(10, 'left');
   assert.ok(centre() < x0, 'and plays on');
+});
+
+test("the rotor discs sit on the drone picture's rotors", () => {
+  assert.deepEqual(ROTORS, DRONE_ROTORS);
 });

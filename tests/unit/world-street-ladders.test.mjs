@@ -30,6 +30,8 @@ import { ladder, ladderBox, LADDER, roofLine } from '../../client/world/street/l
 import { sky, SKY, SKY_TOP, SKY_CAM, SKY_COME } from '../../client/world/street/sky.js';
 import { REAL_BG } from '../../client/world/draw/realbg.js';
 import { view } from '../../client/shell/screen.js';
+import { DOOR_FRAC, PIC, doorRectAt, planeAt } from '../../client/world/draw/street-sky-plane.js';
+import { PLANE_DOOR, PLANE_W, PLANE_H } from '../../art/generators/airliner.mjs';
 
 const near = (a, b, eps = 1e-6) => Math.abs(a - b) <= eps;
 const BOX = 122; // the ladder box of building 337, at row 8
@@ -136,6 +138,12 @@ test('holding up climbs once; letting go and pressing again climbs again after t
   run(1);
   run(1, 'up');
   assert.equal(L.phase, 'climb', 'pressed again: up again');
+  // Let go on the way: a press in the very first step after the way down counts.
+  until(run, () => opened.length === 2, [], 600);
+  opened[1].leave();
+  until(run, () => L.phase === 'ready', [], 600);
+  run(1, 'up');
+  assert.equal(L.phase, 'climb', 'a press right after the way down');
 });
 
 test('a used ladder box, or one hit while the street turns, only bumps', () => {
@@ -312,4 +320,20 @@ test('the plane comes, opens its door, the cabin opens; back, it waits open and 
   assert.equal(hums.filter(([, m]) => m === 'come').length, 1);
   const inside = until(run, () => opened.length === 2, [], 200);
   assert.ok(near(inside * STEP, SKY.cabinAt, 2 * STEP));
+});
+
+test('the plane stops with its door 1L on the cloud, 14 px right of the ladder', () => {
+  const lx = CLOUD * 16 + 8;
+  const at = planeAt(lx, 1);
+  assert.deepEqual([at.x, at.y, at.s], [lx + 14, SKY_TOP, 1]);
+  const door = doorRectAt(lx);
+  assert.ok(near((door.x0 + door.x1) / 2, lx + 14) && near(door.y1, SKY_TOP));
+  // The photographs' door, fitted into the plane's frame, is the one the game walks into.
+  for (const k of ['x', 'sill', 'w', 'h']) assert.ok(near(DOOR_FRAC[k], PLANE_DOOR[k]), k);
+  assert.ok(near(PIC.w / PIC.h, PLANE_W / PLANE_H, 0.01), 'the pictures keep their shape');
+  // Far off it is a glint 150 px right of the ladder and 88 px above the cloud.
+  const far = planeAt(lx, 0);
+  assert.ok(
+    far.s < 0.05 && Math.abs(far.x - (lx + 150)) < 4 && Math.abs(far.y - (SKY_TOP - 88)) < 3,
+  );
 });

@@ -4,7 +4,9 @@
 import { makeCanvas } from '../../shell/canvas.js';
 import { TS, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
+import { world } from '../state.js';
 import { sky, skyDark, skyHere, fullLen, SKY_TOP } from '../street/sky.js';
+import { skyNow } from './skycycle.js';
 import { drawPlane, requestPlane } from './street-sky-plane.js';
 import { upArrow } from './street-ladder.js';
 import { glow } from './paint.js';
@@ -28,11 +30,15 @@ export const LOOK = {
 };
 
 // A puff: a blue-grey disc set down and right, a white disc over it, a small bright highlight.
-// Painted once per size at the screen's scale and copied.
+// Painted once per size at the screen's scale and copied; by night in the night's colours.
+const PUFF_COLS = [
+  ['rgba(150,170,205,0.9)', '#ffffff', 'rgba(255,255,255,0.95)'],
+  ['rgba(40,48,84,0.95)', '#7e8ab4', 'rgba(170,182,220,0.9)'],
+];
 const PUFFS = new Map();
-function puffSprite(r) {
+function puffSprite(r, night) {
   const SC = view.SC || 1;
-  const key = `${Math.round(r * 4)}.${SC}`;
+  const key = `${Math.round(r * 4)}.${SC}.${night}`;
   let cv = PUFFS.get(key);
   if (!cv) {
     const R = Math.round(r * 4) / 4;
@@ -41,15 +47,16 @@ function puffSprite(r) {
     const g = cv.getContext('2d');
     g.scale(SC, SC);
     const m = R + 0.5;
-    g.fillStyle = 'rgba(150,170,205,0.9)';
+    const [shade, body, light] = PUFF_COLS[night];
+    g.fillStyle = shade;
     g.beginPath();
     g.arc(m + 0.22 * R, m + 0.25 * R, R * 0.92, 0, Math.PI * 2);
     g.fill();
-    g.fillStyle = '#ffffff';
+    g.fillStyle = body;
     g.beginPath();
     g.arc(m, m, R * 0.9, 0, Math.PI * 2);
     g.fill();
-    g.fillStyle = 'rgba(255,255,255,0.95)';
+    g.fillStyle = light;
     g.beginPath();
     g.arc(m - 0.3 * R, m - 0.35 * R, R * 0.35, 0, Math.PI * 2);
     g.fill();
@@ -60,10 +67,18 @@ function puffSprite(r) {
   return cv;
 }
 
+// How much of the night's puffs lie over the day's (the sky's night strength, this frame).
+const tone = { night: 0 };
+
 function puff(c, x, y, r) {
-  const cv = puffSprite(r);
   const SC = view.SC || 1;
-  c.drawImage(cv, x - cv.zHalf, y - cv.zHalf, cv.width / SC, cv.height / SC);
+  const draw = (cv) => c.drawImage(cv, x - cv.zHalf, y - cv.zHalf, cv.width / SC, cv.height / SC);
+  if (tone.night < 0.99) draw(puffSprite(r, 0));
+  if (tone.night > 0.01) {
+    c.globalAlpha = tone.night;
+    draw(puffSprite(r, 1));
+    c.globalAlpha = 1;
+  }
 }
 
 const wave = (y, clock) => LOOK.wave * Math.sin(clock * 1.8 + y * 0.045);
@@ -77,12 +92,12 @@ function ladderOfCloud(c, run, eye, clock) {
   // The faint shadow in the sky and the mist the rails stand in.
   c.fillStyle = 'rgba(60,80,130,0.10)';
   c.fillRect(run.lx - LOOK.rail - 1 + 3, y0 + 2, 2 * LOOK.rail + 2, y1 - y0);
-  c.fillStyle = 'rgba(255,255,255,0.28)';
+  c.fillStyle = `rgba(255,255,255,${(0.28 * (1 - 0.7 * tone.night)).toFixed(3)})`;
   c.fillRect(run.lx - LOOK.rail - 3, y0, 2 * LOOK.rail + 6, y1 - y0);
   const from = base - Math.floor((base - y1) / LOOK.railEvery) * LOOK.railEvery;
   for (let y = from; y >= y0; y -= LOOK.railEvery) {
     const w = wave(y, clock);
-    const r = 2.1 + 0.5 * Math.sin(y * 1.7);
+    const r = 2.7 + 0.6 * Math.sin(y * 1.7);
     puff(c, run.lx - LOOK.rail + w, y, r);
     puff(c, run.lx + LOOK.rail + w, y, r);
   }
@@ -90,7 +105,7 @@ function ladderOfCloud(c, run, eye, clock) {
   for (let y = rungFrom; y >= y0; y -= LOOK.rungEvery) {
     if (y > base - 4) continue;
     const w = wave(y, clock);
-    for (let i = 0; i < 4; i++) puff(c, run.lx - 3.6 + i * 2.4 + w, y + (i % 2) * 0.4, 1.3);
+    for (let i = 0; i < 4; i++) puff(c, run.lx - 3.9 + i * 2.6 + w, y + (i % 2) * 0.5, 1.7);
   }
 }
 
@@ -113,6 +128,7 @@ function tipPuff(c, x, y, clock) {
 export function drawSky(c, eye, clock = shell.tNow) {
   if (!skyHere()) return;
   const run = sky.run;
+  tone.night = skyNow(world.LV).na;
   requestPlane();
   drawPlane(c, run, clock);
   if (run.len > 0.5) ladderOfCloud(c, run, eye, clock);

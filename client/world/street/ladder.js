@@ -234,7 +234,10 @@ registerFeature({
     wantClimb('ladder', false);
   },
   busy: () => ladderHere() && ladder.run.phase !== 'ready',
-  takeover(dt) {
+  takeover(dt, input) {
+    // Up is followed while the ladder is busy too, so that a press right after it is ready
+    // counts and a hold kept from before does not.
+    ladder.held = !!input.held.up;
     ladderStep(dt);
     stepEffects(dt);
   },

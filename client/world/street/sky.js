@@ -373,7 +373,10 @@ registerFeature({
     getAudio().jetSound('off');
   },
   busy: () => skyHere() && sky.run.phase !== 'ready',
-  takeover(dt) {
+  takeover(dt, input) {
+    // Up is followed while the ladder is busy too, so that a press right after it is ready
+    // counts and a hold kept from before does not.
+    sky.held = !!input.held.up;
     skyStep(dt);
     stepEffects(dt);
   },
