@@ -61,15 +61,12 @@ export function drawSedraLake(W) {
     const x = (i / 7) * W + rand() * 60;
     cloud(g, x - w / 2, 40 + rand() * 170, w, w * 0.16, 2002 + i, warm, { alpha: 0.8, wrap: W });
   }
-  // The sun sinking into the lake.
+  // The glow where the sun goes down; the scene paints the sun itself, which it moves.
   g.save();
   g.beginPath();
   g.rect(0, 0, W, hy);
   g.clip();
-  halo(g, W / 2, hy - 10, 180, '255,236,170', 0.9);
-  ellipse(g, W / 2, hy + 6, 62, 62);
-  g.fillStyle = '#ffe6a0';
-  g.fill();
+  halo(g, W / 2, hy - 10, 180, '255,236,170', 0.5);
   g.restore();
   // Far shore: wooded hills at the edges, open water in the middle.
   g.save();
