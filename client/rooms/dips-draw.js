@@ -8,7 +8,8 @@ import { cam } from '../world/state.js';
 import { glow, rrect } from '../world/draw/paint.js';
 import { FLOOR, pic } from './frame.js';
 import { DIPS, DIPS_G, DIPS_PICS, PIECE_H, dipColour, dipsLayout } from './dips-layout.js';
-import { drawLine, frontLine } from './dips-line.js';
+import { dipCupsOneUp, drawLine } from './dips-line.js';
+import { registerItemLook } from '../world/draw/items.js';
 
 const STEEL = '#aab4c0';
 const STEEL_DARK = '#6c7686';
@@ -330,4 +331,4 @@ export function drawDips(c, st) {
   drawLine(c, st, lay, time);
 }
 
-export { frontLine as frontDips };
+registerItemLook('dipcups', dipCupsOneUp);

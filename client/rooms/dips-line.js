@@ -3,7 +3,6 @@
 // holds and the dips flying to her; over the player, the 1-up she gives, as four dip cups.
 import { IMG, imgReady } from '../shell/assets.js';
 import { txt } from '../shell/text.js';
-import { ENTS } from '../world/state.js';
 import { sprite } from '../world/draw/helpers.js';
 import { FLOOR, pic } from './frame.js';
 import { DIPS, DIPS_G, DIPS_PICS, stackAt } from './dips-layout.js';
@@ -129,10 +128,8 @@ export function drawLine(c, st, lay, time) {
     if (!f.done && f.t >= 0) drawCup(c, f.x, f.y + DIPS_G.cupLoadH / 2, DIPS_G.cupLoadH, f.dip);
 }
 
-/** Over the player: the 1-up she gave, drawn as four dip cups over the item while it lasts. */
-export function frontLine(c, st) {
-  const e = st.oneup;
-  if (!e || !e.active || !ENTS.includes(e)) return;
+/** The 1-up she gives, drawn as four dip cups. */
+export function dipCupsOneUp(c, e) {
   const cx = e.x + e.w / 2;
   const bottom = e.y + e.h;
   const h = 7;

@@ -18,7 +18,7 @@ import {
 } from './dips-layout.js';
 import { drop, particles, stepFalling, stepFlights, toss } from './dips-fall.js';
 import { stepBelt, stepBonus } from './dips-belt.js';
-import { drawDips, frontDips } from './dips-draw.js';
+import { drawDips } from './dips-draw.js';
 
 export { BELT_TUNE } from './dips-layout.js';
 export { DIPS, DIPS_G, DIPS_ONIONS, DIPS_PICS, DIPS_T, dipsLayout, stackAt };
@@ -209,6 +209,7 @@ const PHASES = {
     sparkle(st.rx, FLOOR - 40, 12);
     bigShow();
     st.oneup = dropOneUp(st.rx - 7, 128, -50, -120);
+    st.oneup.look = 'dipcups';
     setPhase(st, 'done');
   },
   done() {},
@@ -241,6 +242,5 @@ registerScene({
   init: initDips,
   step: stepDips,
   draw: drawDips,
-  front: frontDips,
   pics: Object.values(DIPS_PICS),
 });

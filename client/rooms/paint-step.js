@@ -257,7 +257,7 @@ export function stepPaint(st, dt, def) {
         st.oneup = true;
         sparkle(st.rx, FLOOR - def.rh - 8, 10);
         bigShow();
-        dropOneUp(st.rx - 7, 134, -50, -120).tint = 'purple';
+        dropOneUp(st.rx - 7, 134, -50, -120).look = 'purple';
       }
       break;
   }

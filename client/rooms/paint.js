@@ -6,7 +6,7 @@ import { makeCanvas } from '../shell/canvas.js';
 import { view } from '../shell/screen.js';
 import { cam } from '../world/state.js';
 import { spriteCopy } from '../world/draw/blit.js';
-import { ENT_DRAW } from '../world/draw/ents.js';
+import { registerItemLook } from '../world/draw/items.js';
 import { sprite, txt } from '../world/draw/helpers.js';
 import { FLOOR, pic, registerScene } from './frame.js';
 import {
@@ -259,8 +259,7 @@ function purpleOneUp(c, e) {
   txt('1UP', cx, e.y + e.h + 4, 5, '#d6b4ff', 'center', { outline: 1.2 });
   c.restore();
 }
-const plainItem = ENT_DRAW.item;
-ENT_DRAW.item = (c, e, clock) => (e.tint === 'purple' ? purpleOneUp(c, e) : plainItem(c, e, clock));
+registerItemLook('purple', purpleOneUp);
 
 registerScene({
   key: 'paint',

@@ -101,7 +101,7 @@ test('the show: in, the button, the shaking, the spray, the walk with its tune, 
     ),
   );
   const [u] = oneUps();
-  assert.deepEqual([u.tint, u.vx < 0, u.vy < 0], ['purple', true, true]);
+  assert.deepEqual([u.look, u.vx < 0, u.vy < 0], ['purple', true, true]);
   assert.ok(Math.abs(u.x + u.w / 2 - 313) < 1);
   assert.equal(world.LV.bigReady, true);
   steps(120);

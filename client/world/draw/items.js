@@ -46,8 +46,22 @@ function jug(c, cx, bottom, h, col) {
   c.fillRect(cx - h * 0.1, bottom - h, h * 0.2, h * 0.35);
 }
 
+// Looks an item may be given in place of its own picture (a room's purple 1-up, a 1-up as
+// four dip cups), by name; the room that gives such an item registers its look.
+const ITEM_LOOKS = {};
+
+/** Registers the drawer of an item look. */
+export function registerItemLook(name, draw) {
+  ITEM_LOOKS[name] = draw;
+}
+
 /** An item entity: its picture by item id, clipped to above its box while it emerges. */
 export function drawItem(c, e, clock) {
+  const look = e.look && ITEM_LOOKS[e.look];
+  if (look) {
+    look(c, e, clock);
+    return;
+  }
   const cx = e.x + e.w / 2;
   const bottom = e.y + e.h;
   c.save();
