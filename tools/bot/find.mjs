@@ -14,8 +14,7 @@ import { LEVELS } from '../../client/world/levels/index.js';
 import { familyExtremes } from './sim.mjs';
 import { findRun } from './search.mjs';
 import { formatRecording } from './recording.mjs';
-import { RECORDINGS, replay } from './replay.mjs';
-import { landings, tracer } from './margins.mjs';
+import { RECORDINGS, prove } from './replay.mjs';
 
 export const DEFAULTS = { seed: 7, window: [1280, 720] };
 
@@ -25,14 +24,6 @@ export function levelIndex(arg) {
   const i = LEVELS.findIndex((f) => f().name === arg);
   if (i < 0) throw new Error(`no level ${arg}`);
   return i;
-}
-
-/** Plays rec back as `ch` with a trace: the replay's result and the run's tightest landing. */
-export function prove(rec, ch) {
-  const tr = tracer();
-  const res = replay(rec, { ch, each: tr.each });
-  const jumps = landings(tr.steps.slice(0, res.goal?.step ?? tr.steps.length));
-  return { ...res, tightest: jumps[0] ?? null, landings: jumps.length };
 }
 
 /** Searches level idx as chars[0] and proves the run for every one of chars. */

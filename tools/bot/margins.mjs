@@ -7,6 +7,7 @@
 import { TS } from '../../client/shell/screen.js';
 import { world, ENTS } from '../../client/world/state.js';
 import { standable } from '../../client/world/grid.js';
+import { sim } from './sim.mjs';
 
 /** A tracer for replay's `each`: the player's box and ground, and the lifts' boxes, per step. */
 export function tracer() {
@@ -17,6 +18,7 @@ export function tracer() {
     lifts ??= ENTS.filter((e) => e.kind === 'lift');
     const ride = P.onLift ? lifts.indexOf(P.onLift) : -1;
     steps.push({
+      t: sim.t,
       x: P.x,
       w: P.w,
       feet: P.y + P.h,
@@ -80,7 +82,7 @@ export function landings(steps) {
       margin = s.feet - top;
     }
     const col = Math.floor((s.x + s.w / 2) / TS);
-    out.push({ margin, step: i, col, row: sup.row ?? null, lift: sup.lift ?? null, how });
+    out.push({ margin, step: s.t, col, row: sup.row ?? null, lift: sup.lift ?? null, how });
   }
   return out.sort((a, b) => a.margin - b.margin);
 }

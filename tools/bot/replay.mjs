@@ -7,6 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { game, world } from '../../client/world/state.js';
 import { begin, held, sim, status, step } from './sim.mjs';
 import { parseRecording } from './recording.mjs';
+import { landings, tracer } from './margins.mjs';
 
 export const RECORDINGS = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -56,4 +57,15 @@ export function replay(rec, { ch = rec.chars[0], each } = {}) {
     steps: sim.t,
     P: world.P,
   };
+}
+
+/**
+ * Plays rec back as `ch` with a trace: replay's result, the landings on the way to the goal
+ * with their margins (least first) and the tightest of them.
+ */
+export function prove(rec, ch) {
+  const tr = tracer();
+  const res = replay(rec, { ch, each: tr.each });
+  const jumps = landings(tr.steps.slice(0, res.goal?.step ?? tr.steps.length));
+  return { ...res, landings: jumps, tightest: jumps[0] ?? null };
 }
