@@ -90,14 +90,14 @@ function wisp(g, img, x, y, w, a, flip = false) {
   } else g.drawImage(img, x, y - h / 2, w, h);
 }
 
-function hills(g, W, H, s, A) {
+function hills(g, W, H, s, t, bob, A) {
   // the plate under its warm film, laid together once at load
   plate(g, A.hillsWarm || A.pics.hills, W, H, s.plate, 1);
   const c = s.cloud;
   if (c.back < 1) group(g, A.groups.front, c.x * W, c.y * H, c.w * W, 1);
   group(g, A.groups.back, c.x * W, c.y * H, c.w * W, c.back);
   for (const w of s.wisps) wisp(g, A.pics.wisp, w.x * W, w.y * H, w.w * W, w.a, w.y < 0.5);
-  motes(g, A.light.gold, s.t, [0.55 * W, 0, 0.45 * W, 0.5 * H], s.dust, 0.012 * H, 30);
+  motes(g, A.light.gold, t, [0.55 * W, 0, 0.45 * W, 0.5 * H], s.dust, 0.012 * H, 30);
 }
 
 // Where the flag stands on the plate: the pole's foot and top, its width, and the cloth's box.
@@ -345,7 +345,7 @@ function temple(g, W, H, s, t, bob, A) {
   group(g, A.groups.back, c.x * W, (c.y + bob) * H, c.w * W, c.a * s.a);
 }
 
-function gate(g, W, H, s, t, A) {
+function gate(g, W, H, s, t, bob, A) {
   const m = plate(g, A.pics.gate, W, H, s.plate, s.a);
   const [gx, gy] = m.at(GATE[0], GATE[1]);
   const L = s.light * s.a;
@@ -386,20 +386,24 @@ export function drawFilm(g, W, H, t, A, look = {}) {
   const f = filmAt(t, A.heights);
   g.globalCompositeOperation = 'source-over';
   g.globalAlpha = 1;
-  // black under the first plate only where that plate does not cover it
-  const first = f.hills ? { a: 1 } : f.jlm || f.temple || f.gate;
-  const covered =
-    first &&
-    first.a >= 1 &&
-    ok(A.pics[f.hills ? 'hills' : f.jlm ? 'jlm' : f.temple ? 'temple2' : 'gate']);
-  if (!covered) {
+  // A scene whose plate is laid whole hides every scene before it, so those are not drawn; and
+  // the black goes only under a first plate that does not cover the screen.
+  const scenes = [
+    ['hills', f.hills && { ...f.hills, a: 1 }, hills],
+    ['jlm', f.jlm, jlm],
+    ['temple2', f.temple, temple],
+    ['gate', f.gate, gate],
+  ].filter(([, s]) => s);
+  let from = 0;
+  scenes.forEach(([name, s], i) => {
+    if (s.a >= 1 && ok(A.pics[name])) from = i;
+  });
+  const [base, s0] = scenes[from] || [];
+  if (!s0 || s0.a < 1 || !ok(A.pics[base])) {
     g.fillStyle = '#000';
     g.fillRect(0, 0, W, H);
   }
-  if (f.hills) hills(g, W, H, { ...f.hills, t: f.t }, A);
-  if (f.jlm) jlm(g, W, H, f.jlm, f.t, f.bob, A);
-  if (f.temple) temple(g, W, H, f.temple, f.t, f.bob, A);
-  if (f.gate) gate(g, W, H, f.gate, f.t, A);
+  for (const [, s, draw] of scenes.slice(from)) draw(g, W, H, s, f.t, f.bob, A);
   g.globalAlpha = 1;
   plain(g);
   if (look.vignette) g.drawImage(look.vignette, 0, 0, W, H);

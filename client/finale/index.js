@@ -324,9 +324,6 @@ export const filmProbe = {
   hold(on) {
     if (film) film.held = !!on;
   },
-  _film() {
-    return film;
-  },
   measure(on) {
     if (!film) return;
     film.measure = !!on;

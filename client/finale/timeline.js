@@ -45,7 +45,7 @@ export const EPATCH = [707, 302]; // plate pixels: where the empty mountain top 
 export const HOUSE = { x: 955 / 1920, y: 615 / 1080, w: 0.29 };
 export const FLAG = { x: 0.318, y: 0.6, pole: 0.31, w: 0.128, aspect: 8 / 11 };
 // The close view of the House: where its light stands; the gate plate: where the light pours out.
-export const TEMPLE_LIGHT = [0.52, 0.2];
+export const TEMPLE_LIGHT = [0.52, 0.07];
 export const GATE = [0.5, 0.52];
 
 export const HILLS_FILM = 0.08; // the warm film over the hills

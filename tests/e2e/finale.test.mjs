@@ -341,7 +341,9 @@ test('a controller skips the film and leaves the card', async () => {
   assert.equal(await page.evaluate(() => window.__film.isOpen()), false);
 });
 
-// Draw times with the drawing finished inside the timing, over the whole film still by still.
+// Draw times with the drawing finished inside the timing, over the whole film still by still,
+// and beside them, in the same run, the time of one plain full-screen copy of a plate: a page
+// drawn in software on a busy machine is slow at everything, so the ratio is what carries over.
 async function drawTimes(page) {
   await page.evaluate(() => {
     window.__film.filmProbe.hold(true);
@@ -352,8 +354,27 @@ async function drawTimes(page) {
     await frames(page, 4);
   }
   const ms = (await state(page)).drawMs.slice().sort((a, b) => a - b);
+  const blit = await page.evaluate(async () => {
+    const c = document.querySelector('[data-finale] canvas');
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    const g = copy.getContext('2d', { alpha: false });
+    const im = new Image();
+    im.src = 'assets/real/jlm.jpg?v=4';
+    await im.decode();
+    const times = [];
+    for (let k = 0; k < 24; k++) {
+      const t0 = performance.now();
+      g.drawImage(im, -k, 0, c.width * 1.1, c.height * 1.1);
+      g.getImageData(0, 0, 1, 1);
+      times.push(performance.now() - t0);
+      await new Promise((r) => requestAnimationFrame(r));
+    }
+    return times.sort((a, b) => a - b)[12];
+  });
   const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
-  return { frames: ms.length, p50: at(0.5), p95: at(0.95), max: ms[ms.length - 1] };
+  return { frames: ms.length, p50: at(0.5), p95: at(0.95), max: ms[ms.length - 1], blit };
 }
 
 test('the film’s frame time at 1920 × 1080 and 1280 × 720', async (t) => {
@@ -365,12 +386,18 @@ test('the film’s frame time at 1920 × 1080 and 1280 × 720', async (t) => {
   await page.waitForFunction(() => window.__film.filmProbe.state().canvas[0] === 1920);
   const big = await drawTimes(page);
   await page.setViewportSize({ width: 1280, height: 720 });
+  const f = (v) => v.toFixed(1);
   const line = (n, r) =>
-    `finale frame at ${n}: p50 ${r.p50.toFixed(1)} ms, p95 ${r.p95.toFixed(1)} ms, max ${r.max.toFixed(1)} ms over ${r.frames} frames`;
-  t.diagnostic(line('1280x720', small));
-  t.diagnostic(line('1920x1080', big));
-  console.log(line('1280x720', small));
-  console.log(line('1920x1080', big));
+    `finale frame at ${n}: p50 ${f(r.p50)} ms, p95 ${f(r.p95)} ms, max ${f(r.max)} ms over ` +
+    `${r.frames} frames; one full-screen plate copy ${f(r.blit)} ms ` +
+    `(p50 ${f(r.p50 / r.blit)}x, p95 ${f(r.p95 / r.blit)}x)`;
+  for (const [n, r] of [
+    ['1280x720', small],
+    ['1920x1080', big],
+  ]) {
+    t.diagnostic(line(n, r));
+    console.log(line(n, r));
+  }
   assert.ok(big.frames >= 120 && small.frames >= 120, 'every still was drawn and timed');
   await page.evaluate(() => window.__film.closeFinale());
 });

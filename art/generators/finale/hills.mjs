@@ -231,6 +231,7 @@ export function drawHills() {
     alpha: 0.45,
     area: [0, 520, W, H - 520],
     flow: 0.25,
+    jitter: 18,
   });
   sunset(g, W, H, { from: 'rgba(255,180,100,0.1)', to: 'rgba(70,40,80,0.26)' });
   fineGrain(g, W, H, 4122, 9);

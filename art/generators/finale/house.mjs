@@ -25,7 +25,7 @@ const STONE = { lit: '#f8e8cc', mid: '#e6cba4', shade: '#a88c84', deep: '#6e5862
 const GOLD = { hi: '#fff0b0', mid: '#f0c048', lo: '#a86e16' };
 
 // The close view's light above the House, and the gate's light, as fractions of the plate.
-export const TEMPLE_LIGHT = [0.52, 0.2];
+export const TEMPLE_LIGHT = [0.52, 0.07];
 export const GATE_LIGHT = [0.5, 0.52];
 export const GATE_SILL = 0.62; // where the stair meets the gate: the walkers' last step
 
@@ -172,7 +172,27 @@ function houseFront(g, cx, floor, fw, rand, { detail = 1 } = {}) {
     [1, 'rgba(255,200,130,0.12)'],
   ]);
   g.fillRect(x, top, fw, fh);
-  if (detail) courses(g, x, top, fw, fh, fw / 40);
+  if (detail) {
+    courses(g, x, top, fw, fh, fw / 40);
+    // pilasters standing out of the wall, lit on their right, shadowed on their left
+    for (const k of [0.04, 0.3, 0.7, 0.96]) {
+      const px = x + k * fw - fw * 0.025;
+      g.fillStyle = lin(g, px, 0, px + fw * 0.05, 0, [
+        [0, 'rgba(120,90,100,0.35)'],
+        [0.25, 'rgba(255,246,226,0.25)'],
+        [1, 'rgba(255,236,200,0.4)'],
+      ]);
+      g.fillRect(px, top + fh * 0.02, fw * 0.05, fh * 0.98);
+      goldBand(g, px - fw * 0.006, top + fh * 0.02, fw * 0.062, fw * 0.012);
+    }
+    // a row of golden rosettes under the cornice
+    for (let k = 0; k < 18; k++) {
+      const rx = x + ((k + 0.5) / 18) * fw;
+      ellipse(g, rx, top + fh * 0.08, fw * 0.01, fw * 0.01);
+      g.fillStyle = k % 2 ? GOLD.mid : GOLD.hi;
+      g.fill();
+    }
+  }
   // the cornice in gold and the spikes along the roof
   goldBand(g, x - fw * 0.02, top - fw * 0.025, fw * 1.04, fw * 0.03);
   spikes(g, x, x + fw, top - fw * 0.025, fw * 0.05, fw / 26);

@@ -25,6 +25,7 @@ import {
   mulberry32,
   canvas,
   field,
+  noiseGrid,
 } from './kit.mjs';
 
 // Plate pixels the film draws onto (it keeps them as fractions of 1920 × 1080).
@@ -413,6 +414,28 @@ function base() {
     if (rand() < 0.3) cypress(g, x, y, 30 + rand() * 20, 0.8);
     else olive(g, x, y, 22 + rand() * 12, rand, 0.75);
   }
+  // scrub in patches over the valley and the near slope: dabs of dark olive where a slow
+  // noise says the ground is overgrown, and a few small olives among them
+  const patch = noiseGrid(4214, 192, 108, { base: 5, octaves: 3 });
+  for (let i = 0; i < 9000; i++) {
+    const x = rand() * W;
+    const y = R[0](x) + 4 + rand() * (H - R[0](x));
+    const p = patch(x / W, y / H);
+    if (p < 0.52) continue;
+    const k = 0.5 + 0.4 * (1 - (y - 640) / 440);
+    const big = 1 + (y - 640) / 300;
+    g.globalAlpha = 0.3 + (p - 0.52) * 1.2;
+    ellipse(g, x, y, (4 + rand() * 6) * big, (2 + rand() * 2.5) * big, (rand() - 0.5) * 0.5);
+    g.fillStyle = `rgb(${Math.round(62 * k)},${Math.round(64 * k)},${Math.round(36 * k)})`;
+    g.fill();
+  }
+  g.globalAlpha = 1;
+  for (let i = 0; i < 90; i++) {
+    const x = rand() * W;
+    const y = R[0](x) + 10 + rand() * (H - R[0](x));
+    if (patch(x / W, y / H) < 0.55) continue;
+    olive(g, x, y, (14 + (y - 640) / 12) * (0.7 + rand() * 0.5), rand, 0.6 + 0.2 * rand());
+  }
   // the old stones in rows on the near slope, and its olives
   for (let row = 0; row < 6; row++) {
     for (let x = 760 + row * 26 + rand() * 20; x < W - 60; x += 30 + rand() * 40) {
@@ -422,8 +445,8 @@ function base() {
       g.fillStyle = 'rgba(30,22,20,0.4)';
       g.fillRect(x + 1, y, w, 2 + row * 0.3);
       g.fillStyle = lin(g, x, y - 6, x + w, y, [
-        [0, 'rgba(222,196,160,0.85)'],
-        [1, 'rgba(140,112,92,0.85)'],
+        [0, 'rgba(214,186,150,0.7)'],
+        [1, 'rgba(130,104,86,0.7)'],
       ]);
       g.fillRect(x, y - 4 - row * 0.8, w, 4 + row * 0.8);
     }
@@ -456,6 +479,7 @@ function finish(c, g, seed) {
     alpha: 0.4,
     area: [0, 380, W, H - 380],
     flow: 0.2,
+    jitter: 16,
   });
   sunset(g, W, H, { from: 'rgba(255,170,100,0.08)', to: 'rgba(60,34,80,0.3)' });
   fineGrain(g, W, H, seed + 2, 8);
