@@ -177,11 +177,15 @@ test('the ladder of 337 grows up the façade; a rooftop not there yet says so; c
   await look(page, 'street-ladder-growing');
   await until(page, 'ZT.ladder.phase === "ready"', 'grown');
   const lx = await zt(page, () => ZT.ladder.lx);
+  const climbButton = () => zt(page, () => !!document.querySelector('#bClimb.on'));
+  assert.equal(await climbButton(), false);
   await walkTo(page, lx);
+  assert.equal(await climbButton(), true, 'the climb button at the ladder');
   // The rooftop's module is missing: the player is told, and climbs back down.
   missing.add('sukkah');
   await pressUp(page);
   assert.equal(await zt(page, () => ZT.ladder.phase), 'climb');
+  assert.equal(await climbButton(), false, 'gone while climbing');
   await until(page, 'ZT.ladder.phase === "top"', 'at the roof line');
   await look(page, 'street-ladder-top');
   await until(page, 'ZT.ladder.went', 'off to the roof', 60);

@@ -37,8 +37,7 @@ function pullTarget(rec, L, w, camX, baseX) {
   const lad = ladderHere() ? ladder.run : null;
   if (lad && rec.ladder && Number.isFinite(lad.lx)) {
     const want = lad.lx - camX - w * rec.ladder.x - baseX;
-    const busy =
-      lad.phase === 'grow' || lad.phase === 'climb' || lad.phase === 'top' || lad.phase === 'down';
+    const busy = lad.phase !== 'ready';
     const wt = busy ? 1 : smooth01(1 - Math.abs(lad.lx - camX - VW / 2) / (0.95 * VW));
     return [want, wt];
   }
