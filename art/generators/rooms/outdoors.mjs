@@ -1,6 +1,6 @@
 // The rooms that open onto the sky: the lake deck at sunset (the water's horizon at exactly
-// HORIZON of the height) and the playground in the evening with an empty swing frame for the
-// game to hang its swings from.
+// HORIZON of the height) and the playground in the evening, its middle left open: the game
+// draws the swing frame and the swings there in perspective.
 import { canvas, lin, rr, ellipse, inkFill } from '../../lib/paint.mjs';
 import { noise1, fbm, paintField, ramp } from '../../lib/paint-noise.mjs';
 import { cloud, stars, ridge, wrapX } from '../../lib/paint-scene.mjs';
@@ -9,8 +9,6 @@ import { room, pair, vignette, finish, halo, SOFT_INK } from './kit.mjs';
 
 /** Where the lake meets the sky, as a fraction of the picture's height from the top. */
 const HORIZON = 0.41;
-/** The swing frame's top bar (fractions of the picture) for the game's chains to hang from. */
-const SWING_BAR = { y: 0.3, x0: 0.24, x1: 0.76 };
 
 const INK = { line: 3, ink: SOFT_INK };
 
@@ -252,35 +250,8 @@ function parkLamp(R, x, ground) {
 
 export function drawSwings(W) {
   const R = room(W);
-  const { g, H, F } = R;
   const ground = playground(R);
   pair(R, W * 0.06, (x) => parkLamp(R, x, ground));
-  // The swing frame: two A-ends and the top bar, painted red, nothing hanging yet.
-  const bar = SWING_BAR.y * H;
-  const ends = [SWING_BAR.x0 * W, SWING_BAR.x1 * W];
-  for (const x of ends) {
-    for (const dx of [-1, 1]) {
-      g.lineCap = 'round';
-      g.strokeStyle = SOFT_INK;
-      g.lineWidth = 22;
-      g.beginPath();
-      g.moveTo(x, bar);
-      g.lineTo(x + dx * 110, F + 10);
-      g.stroke();
-      g.strokeStyle = dx < 0 ? '#c8443a' : '#a83830';
-      g.lineWidth = 16;
-      g.stroke();
-    }
-    g.fillStyle = 'rgba(0,0,0,0.3)';
-    ellipse(g, x, F + 4, 150, 14);
-    g.fill();
-  }
-  rr(g, ends[0] - 30, bar - 12, ends[1] - ends[0] + 60, 24, 10);
-  inkFill(g, [ends[0] - 30, bar - 12, ends[1] - ends[0] + 60, 24], '#3a6ac8', INK);
-  for (const x of ends) {
-    ellipse(g, x, bar, 16, 16);
-    inkFill(g, [x - 16, bar - 16, 32, 32], '#ffd24a', INK);
-  }
   vignette(R, 0.35, '6,4,20');
   return finish(R, 2105, 6);
 }

@@ -187,6 +187,29 @@ export function drawDancestage(W) {
     const x = ((i + 0.5) / tints.length) * W;
     stageLamp(g, x, 176, t, (0.5 - (i + 0.5) / tints.length) * 0.5, F - 200);
   });
+  // The show's LED wall and the truss its lights hang from (the game lights them): a dark panel
+  // of tiny lamps in the middle of the cloth, a lattice beam above it.
+  const led = [W * 0.228, R.H * 0.392, W * 0.55, R.H * 0.273];
+  rr(g, led[0] - 10, led[1] - 10, led[2] + 20, led[3] + 20, 6);
+  inkFill(g, [led[0] - 10, led[1] - 10, led[2] + 20, led[3] + 20], '#23232c', {
+    line: 3,
+    ink: SOFT_INK,
+  });
+  g.fillStyle = '#07060e';
+  g.fillRect(...led);
+  g.fillStyle = 'rgba(120,140,220,0.22)';
+  for (let y = led[1] + 4; y < led[1] + led[3]; y += 8)
+    for (let x = led[0] + 4; x < led[0] + led[2]; x += 8) g.fillRect(x, y, 2.2, 2.2);
+  const ty = R.H * 0.345;
+  g.strokeStyle = '#5a5a66';
+  g.lineWidth = 4;
+  g.strokeRect(W * 0.12, ty - 14, W * 0.76, 28);
+  g.beginPath();
+  for (let x = W * 0.12, k = 0; x < W * 0.88; x += 28, k++) {
+    g.moveTo(x, ty - 14);
+    g.lineTo(x + 28, ty + (k % 2 ? -14 : 14));
+  }
+  g.stroke();
   // The curtains drawn back to both edges, and the border across the top.
   const red = '#7a1424';
   pair(R, 0, (x) => {
