@@ -4,7 +4,9 @@
 import { writeJpeg, writeWebp } from '../lib/paint-save.mjs';
 import { drawHills } from './finale/hills.mjs';
 import { drawJerusalem } from './finale/jlm.mjs';
-import { drawTemple, drawGate, drawHouseFar } from './finale/house.mjs';
+import { drawHouseFar } from './finale/house.mjs';
+import { drawTemple } from './finale/temple.mjs';
+import { drawGate } from './finale/gate.mjs';
 import { drawCloud, drawWisp } from './finale/clouds.mjs';
 
 export async function generate({ out }) {

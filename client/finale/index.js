@@ -36,7 +36,7 @@ import {
 import { createSound } from './sound.js';
 import { HILLS_FILM, cueSounds } from './timeline.js';
 
-const DRAW_LOG = 600; // the draw times kept for a look at how the film runs
+const DRAW_LOG = 600; // the draw times and sounds kept for a look at how the film runs
 
 let film = null;
 
@@ -70,6 +70,7 @@ function playSounds(f, sounds) {
   for (const s of sounds) {
     f.sound.play(s);
     f.played.push({ kind: s.kind, t: Math.round(f.pb.t * 100) / 100 });
+    if (f.played.length > DRAW_LOG) f.played.shift();
   }
 }
 
