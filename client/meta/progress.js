@@ -10,6 +10,7 @@ import { SCENES, go } from '../shell/scenes.js';
 import { famOn, save, syncWho, writeSave } from './save.js';
 import { game, world, who } from '../world/state.js';
 import { on } from '../world/events.js';
+import { MAX_LIVES } from '../world/score.js';
 import { loadLevel } from '../world/loader.js';
 
 export const NEW_RUN_LIVES = 5;
@@ -22,7 +23,7 @@ export function newRun() {
   syncWho();
   const lucky = !famOn() && charAt(save.char).ab === 'lucky';
   game.started = true;
-  game.lives = (save.lives || NEW_RUN_LIVES) + (lucky ? LUCKY_LIVES : 0);
+  game.lives = Math.min(MAX_LIVES, (save.lives || NEW_RUN_LIVES) + (lucky ? LUCKY_LIVES : 0));
   game.score = save.score || 0;
   game.gelt = 0;
   game.carryForm = save.form || 0;

@@ -2,15 +2,45 @@
 // the game script starts, merged over the defaults, migrated once after World 1 was reordered,
 // and written whole on every change. Storage is a seam; a browser that refuses it keeps playing
 // with the record in memory.
-import { charAt } from '../shell/characters.js';
+import { CHARS, charAt } from '../shell/characters.js';
 import { game, who, seams } from '../world/state.js';
 import { on } from '../world/events.js';
+import { MAX_LIVES } from '../world/score.js';
 
 export const SAVE_KEY = 'zt2_save';
 // World 1 was reordered: old level index -> new level index.
 export const ORDER2_MAP = [3, 2, 0, 1, 4];
-// Fields that hold records; anything else stored under their names is not trusted.
-const RECORD_FIELDS = ['done', 'best', 'sc', 'big'];
+const LEVEL_COUNT = ORDER2_MAP.length;
+// No count the game keeps (score, gelt, turns) comes near this; a bigger stored one is damage.
+const MAX_COUNT = 999999999;
+
+const int = (lo, hi) => (v) => Number.isInteger(v) && v >= lo && v <= hi;
+const bool = (v) => typeof v === 'boolean';
+const inRoster = (v) => int(0, CHARS.length - 1)(v);
+
+// What each scalar field may hold. A stored value of another kind or out of range is not
+// trusted: the field takes its default, or is left out when it has none. A text "lives" would
+// otherwise be added to, printed and counted down as NaN, and the game over never comes.
+const SCALARS = {
+  unlocked: int(1, LEVEL_COUNT),
+  gelt: int(0, MAX_COUNT),
+  char: inRoster,
+  lives: int(1, MAX_LIVES),
+  score: int(0, MAX_COUNT),
+  form: int(0, 3),
+  lastNode: int(0, LEVEL_COUNT - 1),
+  charChosen: bool,
+  single: inRoster,
+  order2: bool,
+};
+const FAM_SCALARS = {
+  on: bool,
+  done: bool,
+  turn: int(0, MAX_COUNT),
+  level: int(0, LEVEL_COUNT - 1),
+  score: int(0, MAX_COUNT),
+};
+const FAM_DEFAULTS = { turn: 0, level: 0, score: 0 };
 
 export function saveDefaults() {
   return { unlocked: 1, done: {}, best: {}, gelt: 0, char: 0, lives: 5, score: 0, sc: {}, big: {} };
@@ -75,7 +105,37 @@ export function migrateOrder(rec) {
   return true;
 }
 
-/** The stored text read over the defaults; unreadable text leaves the defaults. */
+// The entries of a stored record that pass `ok` (a record of another kind gives none). The key
+// "__proto__" is skipped: set on a plain object it would replace the object's prototype.
+function entries(rec, ok) {
+  const out = {};
+  if (!isRecord(rec)) return out;
+  for (const [k, v] of Object.entries(rec)) if (k !== '__proto__' && ok(v)) out[k] = v;
+  return out;
+}
+
+// The scalars of `got` that pass their checks, over `rec` (the others keep rec's default, or
+// stay absent when it has none).
+function takeScalars(rec, got, checks) {
+  for (const [k, ok] of Object.entries(checks)) if (k in got && ok(got[k])) rec[k] = got[k];
+}
+
+// A stored Family Play game, each field checked like the record's own.
+function soundFam(got) {
+  const fam = { ...FAM_DEFAULTS };
+  takeScalars(fam, got, FAM_SCALARS);
+  fam.coins = entries(got.coins, int(0, MAX_COUNT));
+  fam.big = entries(got.big, (v) => v === 1);
+  fam.sc = entries(got.sc, isRecord);
+  if ('last' in got) fam.last = entries(got.last, int(0, MAX_COUNT));
+  return fam;
+}
+
+/**
+ * The stored text read over the defaults. Unreadable text leaves the defaults; every field is
+ * checked, and one of the wrong kind or out of range falls back to its default. Fields this
+ * version does not know are kept as they are.
+ */
 export function mergeStored(text) {
   const rec = saveDefaults();
   let got = null;
@@ -85,9 +145,14 @@ export function mergeStored(text) {
     got = null;
   }
   if (!isRecord(got)) return rec;
-  Object.assign(rec, got);
-  for (const f of RECORD_FIELDS) if (!isRecord(rec[f])) rec[f] = {};
-  if (rec.fam !== undefined && !isRecord(rec.fam)) delete rec.fam;
+  for (const [k, v] of Object.entries(got))
+    if (k !== '__proto__' && !(k in SCALARS) && !(k in rec) && k !== 'fam') rec[k] = v;
+  takeScalars(rec, got, SCALARS);
+  rec.done = entries(got.done, (v) => v === true);
+  rec.best = entries(got.best, int(0, MAX_COUNT));
+  rec.sc = entries(got.sc, isRecord);
+  rec.big = entries(got.big, (v) => v === 1);
+  if (isRecord(got.fam)) rec.fam = soundFam(got.fam);
   return rec;
 }
 

@@ -2,7 +2,14 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { boot } from './shell-save-kit.mjs';
 import { CHARS } from '../../client/shell/characters.js';
-import { save, saveDefaults, writeSave, markCoin, coinsTaken } from '../../client/meta/save.js';
+import {
+  save,
+  saveDefaults,
+  mergeStored,
+  writeSave,
+  markCoin,
+  coinsTaken,
+} from '../../client/meta/save.js';
 import { famBegin, famLeave } from '../../client/meta/family.js';
 import { newRun, storeLives, endRun, finishLevel } from '../../client/meta/progress.js';
 import { shell } from '../../client/shell/scenes.js';
@@ -63,6 +70,82 @@ test('fields of the wrong kind fall back to their defaults, others are kept', ()
   assert.deepEqual(save.sc, {});
   assert.equal(save.char, 3);
   assert.equal(save.lives, 2);
+});
+
+// Every scalar field of the record with values of the wrong kind or out of range, and the
+// edges it keeps. `want` undefined: the field has no default and stays absent.
+const last = CHARS.length - 1;
+const SCALAR_CASES = [
+  ['lives', ['abc', -2, 0, 100, 2.5, null, true, [3], { n: 3 }, '3'], 5, [1, 99]],
+  ['score', ['x', -1, 1.5, 1e12, null, false, [10]], 0, [0, 123456]],
+  ['gelt', ['x', -5, 0.5, 1e12, null, {}], 0, [0, 77]],
+  ['unlocked', ['2', 0, 6, -1, 1.5, null], 1, [1, 5]],
+  ['char', ['kesho', -1, last + 1, 2.5, null, true], 0, [0, last]],
+  ['form', ['1', -1, 4, 0.5, null, true], undefined, [0, 3]],
+  ['lastNode', ['2', -1, 5, 1.5, null, false], undefined, [0, 4]],
+  ['single', ['x', -1, last + 1, 1.5, null], undefined, [0, last]],
+  ['charChosen', ['yes', 1, 0, null, {}], undefined, [true, false]],
+  ['order2', ['yes', 1, null, []], undefined, [true]],
+];
+
+test('every scalar field of a stored record of the wrong kind or range falls back', () => {
+  for (const [field, bad, want, good] of SCALAR_CASES) {
+    for (const v of bad) {
+      const other = field === 'score' ? 'gelt' : 'score';
+      const rec = mergeStored(JSON.stringify({ [other]: 3, [field]: v }));
+      assert.equal(rec[field], want, `${field}: ${JSON.stringify(v)}`);
+      if (want === undefined) assert.equal(field in rec, false, `${field} dropped`);
+      assert.equal(rec[other], 3, 'the other fields are kept');
+    }
+    for (const v of good) {
+      const rec = mergeStored(JSON.stringify({ [field]: v }));
+      assert.equal(rec[field], v, `${field} keeps ${JSON.stringify(v)}`);
+    }
+  }
+});
+
+test('a damaged record loads sound: a run counts lives and score as numbers', () => {
+  const damaged = [
+    { lives: 'abc', gelt: 'x' },
+    { lives: -3, score: 'lots', form: 'fire' },
+    { lives: 1e9, score: -10, gelt: [5], char: 'totty', unlocked: 'all' },
+  ];
+  for (const rec of damaged) {
+    boot(JSON.stringify({ order2: true, ...rec }));
+    assert.equal(newRun(), true);
+    for (const n of [game.lives, game.score, game.carryForm, save.gelt, save.char])
+      assert.ok(Number.isInteger(n) && n >= 0, `${JSON.stringify(rec)}: ${n}`);
+    assert.ok(game.lives >= 1 && game.lives <= 99, JSON.stringify(rec));
+  }
+});
+
+test('nested records keep only entries of the right kind; a damaged family game is repaired', () => {
+  boot(
+    JSON.stringify({
+      order2: true,
+      done: { 0: true, 1: 'yes', 2: 1 },
+      best: { 0: 500, 1: 'x', 2: -4 },
+      big: { pool: 1, plane: 'x' },
+      sc: { '1-1': { '3,4': 1 }, '1-2': 'x' },
+      fam: { on: 'yes', turn: -1, level: 9, score: 'x', coins: { totty: 4, mommy: 'x' }, sc: 3 },
+    }),
+  );
+  assert.deepEqual(save.done, { 0: true });
+  assert.deepEqual(save.best, { 0: 500 });
+  assert.deepEqual(save.big, { pool: 1 });
+  assert.deepEqual(save.sc, { '1-1': { '3,4': 1 } });
+  assert.deepEqual(save.fam, { turn: 0, level: 0, score: 0, coins: { totty: 4 }, big: {}, sc: {} });
+  for (const text of ['{"fam":[1]}', '{"fam":"x"}', '{"fam":null}']) {
+    boot(text);
+    assert.equal('fam' in save, false, text);
+  }
+});
+
+test('a stored "__proto__" field is data, never the record\'s prototype', () => {
+  boot('{"order2":true,"__proto__":{"lives":"abc"},"best":{"__proto__":{"x":1}}}');
+  assert.equal(Object.getPrototypeOf(save), Object.prototype);
+  assert.equal(Object.getPrototypeOf(save.best), Object.prototype);
+  assert.equal(save.lives, 5);
 });
 
 test('storage refusing every call: defaults, play goes on in memory, nothing thrown', () => {
