@@ -16,11 +16,70 @@ export function startsHebrew(s) {
   return !!m && HEBREW.test(m[0]);
 }
 
+// Marks that close a sentence, and the seam between the Yiddish and English halves of a line.
+const LEADING_MARKS = /^(\s*)([!?.…,:;]+)(\s*)([^]*?)(\s*)$/u;
+const TRAILING_MARKS = /[!?.…,:;)]\s*$/u;
+const SEAM = ' · ';
+const RLM = '\u200f';
+const LRM = '\u200e';
+
+/**
+ * A line as the canvas should get it. In each part of the line (parts meet at " · ") that starts
+ * with a Hebrew letter, closing marks written before its first word are moved after its last, so
+ * they stand where a Yiddish reader's sentence ends (on the left), whichever end of the text they
+ * were typed at. A part running against the line's direction that ends in marks is closed with
+ * a direction mark, so its marks stay by its own words instead of jumping to the line's far end.
+ * The words are kept exactly as given.
+ */
+export function bidiLine(s) {
+  const str = String(s);
+  if (!hasHebrew(str)) return str;
+  let line = LINES.get(str);
+  if (line === undefined) {
+    if (LINES.size >= LINE_CAP) LINES.clear();
+    line = orderLine(str);
+    LINES.set(str, line);
+  }
+  return line;
+}
+
+// The menus and the HUD draw the same lines every frame: each is ordered once.
+const LINES = new Map();
+const LINE_CAP = 400;
+
+function orderLine(str) {
+  const rtl = startsHebrew(str);
+  return str
+    .split(SEAM)
+    .map((part) => {
+      const heb = startsHebrew(part);
+      let out = part;
+      const m = heb ? LEADING_MARKS.exec(part) : null;
+      if (m && m[4]) out = `${m[1]}${m[4]}${m[2]}${m[3]}${m[5]}`;
+      if (heb !== rtl && TRAILING_MARKS.test(out))
+        out = out.replace(/\s*$/u, (w) => (heb ? RLM : LRM) + w);
+      return out;
+    })
+    .join(SEAM);
+}
+
 /** The canvas font for a string at a size. */
 export function fontFor(s, size, weight = 700) {
   return hasHebrew(s)
     ? `${size}px "Suez One", Rubik, sans-serif`
     : `${weight} ${size}px Rubik, sans-serif`;
+}
+
+/** The width of s at `size` (virtual px) in context c. */
+export function textWidth(c, s, size, weight = 700) {
+  c.font = fontFor(s, size, weight);
+  return c.measureText(String(s)).width;
+}
+
+/** The largest size from `size` down to `min`, in half steps, at which s fits in w; 0 if none. */
+export function fitSize(c, s, size, w, min = 4.5, weight = 700) {
+  for (let z = size; z >= min - 1e-9; z -= 0.5) if (textWidth(c, s, z, weight) <= w) return z;
+  return 0;
 }
 
 // Painted strings, kept at the canvas's pixel size: outlined text is costly to draw on a software
@@ -98,7 +157,7 @@ function fromCache(c, str, x, y, font, align, col, lw) {
 export function txt(s, x, y, size, col = '#fff', align = 'center', opt = {}) {
   const c = getCtx();
   if (!c) return;
-  const str = String(s);
+  const str = bidiLine(s);
   const font = fontFor(str, size, opt.weight ?? 700);
   let lw = 0;
   if (opt.outline !== false)
