@@ -10,8 +10,15 @@ let maker = (w, h) => {
   return c;
 };
 
-export function makeCanvas(w, h) {
-  return maker(Math.max(1, Math.ceil(w)), Math.max(1, Math.ceil(h)));
+/**
+ * A canvas of at least 1 x 1. `readBack`: its pixels will be read (getImageData), so its 2D
+ * context is made for that from the start: a context's kind is fixed by its first getContext,
+ * and reading back one made for drawing is slow (the browser warns of it).
+ */
+export function makeCanvas(w, h, { readBack = false } = {}) {
+  const cv = maker(Math.max(1, Math.ceil(w)), Math.max(1, Math.ceil(h)));
+  if (readBack) cv.getContext('2d', { willReadFrequently: true });
+  return cv;
 }
 
 /** Replaces the canvas factory (tests). */

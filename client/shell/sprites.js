@@ -40,7 +40,7 @@ export function blueTone(d, i) {
 export function recolor(im, fn) {
   const w = Math.max(1, (im && im.naturalWidth) || 0);
   const h = Math.max(1, (im && im.naturalHeight) || 0);
-  const c = makeCanvas(w, h);
+  const c = makeCanvas(w, h, { readBack: true });
   const g = c.getContext('2d');
   if (imgReady(im)) g.drawImage(im, 0, 0);
   try {
