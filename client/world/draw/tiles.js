@@ -7,7 +7,7 @@ import { BUMPS, world, who } from '../state.js';
 import { skyNow } from './skycycle.js';
 import { atlasReady } from './atlas.js';
 import { codeTile } from './tilecode.js';
-import { cloudBank, skyCloud, texTile } from './tiletex.js';
+import { cloudBank, cloudStone, skyCloud, texTile } from './tiletex.js';
 import { matOf, themeOf } from './themes.js';
 import { tileVariant, depthAbove, cloudOpen, stormFlash, tileKey } from './tilevariant.js';
 import { drawTurnBox, drawGelt, drawSnack } from './tilepics.js';
@@ -40,8 +40,11 @@ function render(L, code, v, depth, open, atlas, tx, ty) {
   const th = themeOf(L);
   const skyWorld = atlas && L.theme === 'fort' && !L.room;
   let done = false;
-  if (skyWorld && (code === 'S' || code === '#')) {
-    cloudBank(g, code === 'S' ? open : v, depth, tx & 7, ty & 7);
+  if (skyWorld && code === 'S') {
+    cloudStone(g, open, depth, tx & 7, ty & 7);
+    done = true;
+  } else if (skyWorld && code === '#') {
+    cloudBank(g, v, depth, tx & 7, ty & 7);
     done = true;
   } else if (skyWorld) done = skyCloud(g, code, tx & 7, ty & 7);
   if (!done && atlas) done = texTile(g, code, v, depth, matOf(L), th, L, tx & 7, ty & 7);
@@ -69,10 +72,13 @@ function picture(L, code, tx, ty, clock, still) {
   const v = still ? 0 : tileVariant(g, code, tx, ty, clock);
   let depth = 0;
   let open = 0;
-  if (skyWorld && (code === 'S' || code === '#')) {
-    depth = depthAbove(g, tx, ty, 'S#', 5);
-    if (code === 'S') open = cloudOpen(g, tx, ty);
-  } else if (code === '#' && atlas) depth = depthAbove(g, tx, ty, '#', 4);
+  // In the sky world a cloud bank darkens under more cloud and a stone block under more stone;
+  // the cloud floor under a stone stair keeps the floor's own shade.
+  if (skyWorld && code === 'S') {
+    depth = depthAbove(g, tx, ty, 'S', 5);
+    open = cloudOpen(g, tx, ty);
+  } else if (skyWorld && code === '#') depth = depthAbove(g, tx, ty, '#', 5);
+  else if (code === '#' && atlas) depth = depthAbove(g, tx, ty, '#', 4);
   const key = tileKey(code, v, depth, open, atlas, tx, ty);
   let cv = CACHE.get(key);
   if (!cv) {

@@ -226,6 +226,81 @@ export function cloudBank(g, open, depth, tx, ty) {
   g.restore();
 }
 
+// The cloud stone's edges: a deep blue-grey outline where it meets open sky (white stone on
+// white clouds reads by its edge), faint joints between neighbouring blocks.
+const STONE_EDGE = 'rgba(52,66,118,.85)';
+const STONE_JOINT = 'rgba(70,86,140,.3)';
+const STONE_CORNER = 3;
+
+// The block's outline: a square whose corners round off where both their sides are open.
+function stoneShape(g, open) {
+  const r = (a, b) => ((open & a) === a && (open & b) === b ? STONE_CORNER : 0);
+  const [tl, tr, br, bl] = [r(TOP, LEFT), r(TOP, RIGHT), r(BOTTOM, RIGHT), r(BOTTOM, LEFT)];
+  g.beginPath();
+  g.roundRect(0, 0, 16, 16, [tl, tr, br, bl]);
+}
+
+/**
+ * A stone block of the sky world's fortress: carved cloud, filling its cell to the top so a
+ * player standing on it stands on its edge. A dark rim along the sides open to the sky and a
+ * light top face make each step read against white clouds; blocks deeper in a wall darken.
+ */
+export function cloudStone(g, open, depth, tx, ty) {
+  g.save();
+  stoneShape(g, open);
+  g.clip();
+  fillWorld(g, 'cloud', tx, ty, 0, 0, 16, 16);
+  g.fillStyle = 'rgba(140,158,206,.32)';
+  g.fillRect(0, 0, 16, 16);
+  const dark = Math.min(0.4, 0.08 * depth);
+  if (dark > 0) {
+    g.fillStyle = `rgba(40,50,90,${dark})`;
+    g.fillRect(0, 0, 16, 16);
+  }
+  if (open & TOP) {
+    const gr = g.createLinearGradient(0, 0, 0, 6);
+    gr.addColorStop(0, 'rgba(255,255,255,.75)');
+    gr.addColorStop(1, 'rgba(255,255,255,0)');
+    g.fillStyle = gr;
+    g.fillRect(0, 0, 16, 6);
+  }
+  if (open & LEFT) edgeShade(g, 0, 4, 'rgba(255,255,255,.3)');
+  if (open & RIGHT) edgeShade(g, 16, 10, 'rgba(60,80,150,.4)');
+  if (open & BOTTOM) {
+    const gr = g.createLinearGradient(0, 16, 0, 10);
+    gr.addColorStop(0, 'rgba(60,80,150,.45)');
+    gr.addColorStop(1, 'rgba(60,80,150,0)');
+    g.fillStyle = gr;
+    g.fillRect(0, 10, 16, 6);
+  }
+  // Joints on the sides shared with another block, then the rim on the open ones.
+  g.fillStyle = STONE_JOINT;
+  if (!(open & RIGHT)) g.fillRect(15.4, 0, 0.6, 16);
+  if (!(open & BOTTOM)) g.fillRect(0, 15.4, 16, 0.6);
+  g.restore();
+  g.save();
+  stoneShape(g, open);
+  g.clip();
+  g.strokeStyle = STONE_EDGE;
+  g.lineWidth = 2.2; // half of it falls inside the clip
+  g.beginPath();
+  if (open & TOP) line(g, 0, 0, 16, 0);
+  if (open & BOTTOM) line(g, 0, 16, 16, 16);
+  if (open & LEFT) line(g, 0, 0, 0, 16);
+  if (open & RIGHT) line(g, 16, 0, 16, 16);
+  g.stroke();
+  if (open & TOP) {
+    g.fillStyle = 'rgba(255,255,255,.9)';
+    g.fillRect(0, 1.1, 16, 0.7);
+  }
+  g.restore();
+}
+
+function line(g, x0, y0, x1, y1) {
+  g.moveTo(x0, y0);
+  g.lineTo(x1, y1);
+}
+
 function puffs(g, list, fill) {
   g.fillStyle = fill;
   g.beginPath();

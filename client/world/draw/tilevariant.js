@@ -29,7 +29,8 @@ export function depthAbove(g, x, y, codes, max) {
   return n;
 }
 
-/** The open sides of an `S` cloud bank: neighbours that are not `S` (below: not `S` or `#`). */
+/** The open sides of an `S` block in the sky world: neighbours that are not `S` (below: not `S`
+ * or `#`). */
 export function cloudOpen(g, x, y) {
   let o = 0;
   if (at(g, x, y - 1) !== 'S') o |= TOP;
