@@ -1,7 +1,7 @@
 // The two loose backdrops at the top of assets/: the night sky behind the menus and the temple
 // level (the game tiles it side by side, so its left and right edges join), and the skyline of
 // Jerusalem's old city along the bottom (a cut-out that also tiles side by side).
-import { canvas, lin, rad, ellipse, rr, glow, PAL } from '../lib/paint.mjs';
+import { canvas, lin, rad, rr, PAL } from '../lib/paint.mjs';
 import { writeJpeg, writeWebp } from '../lib/paint-save.mjs';
 import { fbm, paintField, clamp, ramp, noise1 } from '../lib/paint-noise.mjs';
 import { stars, wrapX, cypress } from '../lib/paint-scene.mjs';
@@ -28,17 +28,7 @@ export function drawBgNight() {
     return [s[0] + k * 70, s[1] + k * 66, s[2] + k * 90];
   });
   stars(g, NIGHT_W, NIGHT_H * 0.75, 700, 702, { wrap: true, big: 0.05 });
-  // The moon, away from the edges so the seam stays clean.
-  glow(g, 1420, 150, 240, 'rgba(190,200,255,0.28)');
-  ellipse(g, 1420, 150, 46, 46);
-  g.fillStyle = rad(g, 1406, 136, 4, 52, [
-    [0, '#fffbe8'],
-    [1, '#e8e0c0'],
-  ]);
-  g.fill();
-  ellipse(g, 1440, 140, 42, 42);
-  g.fillStyle = 'rgba(27,36,102,0.0)';
-  g.fill();
+  // No moon: the menus scroll this sky behind their words, and draw the moon in a clear corner.
   // A warm glow of the city over the horizon.
   g.fillStyle = lin(g, 0, NIGHT_H * 0.7, 0, NIGHT_H, [
     [0, 'rgba(255,170,90,0)'],

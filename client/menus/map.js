@@ -3,8 +3,9 @@ import { charAt } from '../shell/characters.js';
 import { getAudio } from '../shell/globals.js';
 import { LEVEL_INFO } from '../shell/levelinfo.js';
 import { SCENES, go, hit, shell } from '../shell/scenes.js';
-import { view } from '../shell/screen.js';
-import { panel, txt } from '../shell/text.js';
+import { getCtx, view } from '../shell/screen.js';
+import { panel, textWidth, txt } from '../shell/text.js';
+import { cornerBoxes } from '../shell/ui.js';
 import { BIG_IDS, bigCount, bigMissTxt, mapUnl } from '../meta/bigcoins.js';
 import { newRun } from '../meta/progress.js';
 import { save, writeSave } from '../meta/save.js';
@@ -14,6 +15,8 @@ import { button, charPic, pressed, sfx, standPic } from './common.js';
 
 export const WALK_SPEED = 2.2; // dots per second, whatever the distance
 const TRACK_FADE = 0.5;
+// How far below its dot a dot's lowest line (its coins) reaches, its outline included.
+const DOT_LABELS_DOWN = 36;
 
 /** The map's state: the dot the figure stands on and the walk under way. */
 export const mapState = { pos: 0, walk: null };
@@ -63,15 +66,50 @@ function figure(t) {
   standPic(charPic(id, 'idle'), d.x, d.y - 3 - Math.abs(Math.sin(3 * t)), 26);
 }
 
+const TITLE_Y = 21;
+const TITLE_SIZE = 11;
+const TITLE_MIN = 7;
+const TITLE_GAP = 8;
+
+// Where the Yiddish title may end on the right: the panel's inner edge, or before a corner
+// button standing on its line (a phone's short screen brings the sound button down onto it).
+function titleRight(VW) {
+  let right = VW - 16;
+  const top = TITLE_Y - TITLE_SIZE / 2;
+  const bottom = TITLE_Y + TITLE_SIZE / 2;
+  for (const b of cornerBoxes())
+    if (b.y < bottom && b.y + b.h > top && b.x < right) right = Math.max(VW / 2, b.x - 3);
+  return right;
+}
+
+/**
+ * The Yiddish title's size: the largest that ends short of every English line sharing its
+ * height (given as [text, y, size, weight]), so a long title shrinks rather than run into the
+ * English. Small, it stands between the two lines and only the upper one bounds it.
+ */
+function titleSize(c, yi, right, ...lines) {
+  for (let z = TITLE_SIZE; z > TITLE_MIN; z -= 0.5) {
+    const near = lines.filter(([, y, h]) => Math.abs(y - TITLE_Y) < (z + h) / 2);
+    const left = 16 + Math.max(0, ...near.map(([s, , h, w]) => textWidth(c, s, h, w))) + TITLE_GAP;
+    if (textWidth(c, yi, z) <= right - left) return z;
+  }
+  return TITLE_MIN;
+}
+
 function header(VW, shown) {
   const L = LEVEL_INFO[shown] || { name: `1-${shown + 1}`, yi: '', en: '' };
   panel(8, 6, VW - 16, 30);
-  txt(`וועלט 1 · ${L.yi}`, VW - 16, 21, 11, '#ffe27a', 'right');
-  txt(`World ${L.name} · ${L.en}`, 16, 16, 8, '#fff', 'left', { weight: 600 });
+  const en = `World ${L.name} · ${L.en}`;
   const best = save.best[shown] ? `Best ${save.best[shown]} · ` : '';
   const who = charAt(save.char).en;
   const line = `${best}${who} × ${game.lives}  ·  gelt $${save.gelt}  ·  big coins ${bigCount()}/${BIG_IDS.length}`;
+  txt(en, 16, 16, 8, '#fff', 'left', { weight: 600 });
   txt(line, 16, 28, 7, '#bfe3ff', 'left', { outline: false });
+  const yi = `וועלט 1 · ${L.yi}`;
+  const right = titleRight(VW);
+  const c = getCtx();
+  const size = c ? titleSize(c, yi, right, [en, 16, 8, 600], [line, 28, 7, 700]) : TITLE_SIZE;
+  txt(yi, right, TITLE_Y, size, '#ffe27a', 'right');
   const miss = bigMissTxt(shown);
   if (!miss) return;
   panel(8, 40, VW - 16, 15);
@@ -133,7 +171,9 @@ SCENES.map = {
     figure(shell.tNow);
     dotTaps(unl);
     header(VW, mapState.walk ? mapState.walk.to : mapState.pos);
-    const by = VH - 22;
+    // The bottom row sits low enough to clear the coin line under the first dot (which the
+    // Family button covered): the least below its described VH - 22 that does.
+    const by = Math.max(VH - 22, nodeAt(0).y + DOT_LABELS_DOWN);
     button(VW / 2 - 46, by, 92, 16, '▶ Play · שפילן', () => enterLevel(mapState.pos));
     button(8, by, 70, 16, 'Family · משפחה', () => go('select'));
     button(VW - 78, by, 70, 16, '⚙ Settings', () => go('settings', { back: 'map' }));

@@ -4,7 +4,7 @@ import { getAudio, getInput } from '../shell/globals.js';
 import { SCENES, go, shell } from '../shell/scenes.js';
 import { view } from '../shell/screen.js';
 import { starSky } from '../shell/sky.js';
-import { txt } from '../shell/text.js';
+import { panel, txt } from '../shell/text.js';
 import { syncMute } from '../shell/ui.js';
 import { eraseSave } from '../meta/save.js';
 import { menuList, returnTo } from './common.js';
@@ -13,6 +13,7 @@ import { frozenLevel } from './pause.js';
 const SIZE_NAMES = { 0.8: 'small', 1: 'medium', 1.2: 'large' };
 const SIZE_NEXT = { 0.8: 1, 1: 1.2, 1.2: 0.8 };
 const SHOW_NEXT = { auto: 'on', on: 'off', off: 'auto' };
+const HEAD_W = 200; // the title's panel over the level, as wide as the pause menu's
 
 /** The settings scene's state: where Back leads and whether reset is armed. */
 export const settingsState = { armed: false };
@@ -113,8 +114,12 @@ SCENES.settings = {
   },
   draw() {
     const { VW, VH } = view;
-    if (shell.sceneData.back === 'pause') frozenLevel(0.7);
-    else starSky();
+    if (shell.sceneData.back === 'pause') {
+      frozenLevel(0.7);
+      // Over the level the title stands on a header panel, as the pause menu's does: drawn
+      // straight onto the dimmed top bar it ran into the bar's boxes.
+      panel(VW / 2 - HEAD_W / 2, 5, HEAD_W, 18);
+    } else starSky();
     txt('סעטינגס · Settings', VW / 2, 14, 12, '#ffe27a');
     menuList(settingsItems(), VW / 2 - 130, 24, 260, Math.min(18, (VH - 30) / 9), back);
   },

@@ -37,7 +37,28 @@ export function starSky() {
   c.globalAlpha = 1;
 }
 
-/** The night picture tiled across, scrolling left, then dimmed by `d`. */
+// The moon stands still in the top left corner, where no menu writes: drifting with the sky it
+// passed behind the titles, the tables and the menorah. The corner buttons are on the right.
+const MOON = { x: 22, y: 20, r: 9, glow: 3.2 };
+
+function moon(c) {
+  const { x, y, r } = MOON;
+  const R = r * MOON.glow;
+  const halo = c.createRadialGradient(x, y, r * 0.8, x, y, R);
+  halo.addColorStop(0, 'rgba(190,200,255,.28)');
+  halo.addColorStop(1, 'rgba(190,200,255,0)');
+  c.fillStyle = halo;
+  c.fillRect(x - R, y - R, 2 * R, 2 * R);
+  const disc = c.createRadialGradient(x - 0.3 * r, y - 0.3 * r, 0.1 * r, x, y, 1.1 * r);
+  disc.addColorStop(0, '#fffbe8');
+  disc.addColorStop(1, '#e8e0c0');
+  c.fillStyle = disc;
+  c.beginPath();
+  c.arc(x, y, r, 0, Math.PI * 2);
+  c.fill();
+}
+
+/** The night picture tiled across, scrolling left, the moon, then all dimmed by `d`. */
 export function nightBackdrop(d) {
   const c = getCtx();
   if (!c) return;
@@ -48,6 +69,7 @@ export function nightBackdrop(d) {
     const ox = -((shell.tNow * 6) % w);
     for (let x = ox; x < VW; x += w) c.drawImage(im, x, 0, w + 0.5, VH);
   }
+  moon(c);
   dim(d);
 }
 

@@ -2,6 +2,21 @@
 // audio on every gesture, and pausing a level when the page is hidden.
 import { getAudio, getInput } from './globals.js';
 import { SCENES, go, shell } from './scenes.js';
+import { view } from './screen.js';
+
+const CORNER_IDS = ['bMute', 'bKeys'];
+
+/** The corner buttons on show, as rectangles in virtual pixels (none without a page). */
+export function cornerBoxes(doc = globalThis.document) {
+  const k = view.DPR / view.SC;
+  const out = [];
+  for (const id of CORNER_IDS) {
+    const r = doc?.getElementById(id)?.getBoundingClientRect?.();
+    if (r && r.width > 0)
+      out.push({ x: r.left * k, y: r.top * k, w: r.width * k, h: r.height * k });
+  }
+  return out;
+}
 
 const TOAST_MS = 2600;
 let toastTimer = 0;

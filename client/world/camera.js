@@ -1,7 +1,9 @@
 // The camera follows the player with a look-ahead, stays inside the level and inside a boss
 // lock, and follows falls only when they would leave the picture.
 import { TS, view } from '../shell/screen.js';
+import { getInput } from '../shell/globals.js';
 import { cam, world } from './state.js';
+import { solid } from './grid.js';
 
 const LOOK_FACE = 22;
 const LOOK_SPEED = 0.15;
@@ -11,6 +13,99 @@ const FOLLOW_X = 7;
 const FOLLOW_Y = 4;
 const FOLLOW_FALL = 6;
 const FALL_EDGE = 0.78;
+
+// The HUD's boxes along the top of the screen (virtual px): lives, coins, then score and time
+// at the right. The HUD draws them from here; the camera keeps the pole's top out from under
+// them at the level-clear count.
+export const HUD_BAR = {
+  top: 4,
+  h: 20,
+  side: 8,
+  lives: 66,
+  coins: 54,
+  gap: 4,
+  score: 112,
+  name: 24,
+};
+const HUD_CLEAR = 2; // px kept free under the boxes
+
+/**
+ * The HUD's [left, right] spans on a screen vw wide: the lives, coins and score boxes, then the
+ * level's name centred in the gap between the last two (a level's name is short: `name` wide).
+ */
+export function hudSpans(vw = view.VW) {
+  const { side, lives, coins, gap, score, name } = HUD_BAR;
+  const cx = side + lives + gap;
+  const sx = vw - side - score;
+  const mid = (cx + coins + sx) / 2;
+  return [
+    [side, side + lives],
+    [cx, cx + coins],
+    [sx, vw - side],
+    [mid - name / 2, mid + name / 2],
+  ];
+}
+
+/**
+ * When a HUD box would cover the world box from x0 to x1 whose top is `top` (the flag pole's
+ * dreidel as the count runs), the camera eases up just until it shows below the boxes, as far
+ * as the level's top allows.
+ */
+export function keepClearOfHud(x0, x1, top, dt) {
+  const L = world.LV;
+  if (!L || L.h * TS <= view.VH) return;
+  const below = HUD_BAR.top + HUD_BAR.h + HUD_CLEAR;
+  if (top - cam.y >= below) return;
+  const covered = hudSpans().some(([a, b]) => x1 - cam.x > a && x0 - cam.x < b);
+  if (!covered) return;
+  const ty = Math.max(0, top - below - 1);
+  cam.y += (ty - cam.y) * Math.min(1, FOLLOW_Y * dt);
+}
+
+// The touch pad over the view's bottom left, in virtual px (its right edge and top), or null
+// when it does not show.
+function padCover() {
+  const r = getInput()?.padCover?.();
+  if (!r) return null;
+  const k = view.DPR / view.SC;
+  return { right: r.right * k, top: r.top * k };
+}
+
+const PAD_CLEAR = 4; // px between the pad and the player it keeps clear
+const START_AIM = 0.35; // as the loader starts the camera: the player this far across
+
+// Whether the player can stand at x with its feet at `feet`: ground under both columns it may
+// span, and two free rows above.
+function standsAt(x, feet) {
+  const row = Math.round(feet / TS);
+  for (const col of [Math.floor(x / TS), Math.floor((x + TS - 1) / TS)])
+    if (!solid(col, row) || solid(col, row - 1) || solid(col, row - 2)) return false;
+  return true;
+}
+
+/**
+ * Where a level begun from its start puts the player. The camera cannot look past the level's
+ * left edge, so at the start column a phone's direction pad stands over the player; while the
+ * touch pad shows, the player starts just right of it instead, walked along the start row's
+ * ground (never over a gap or into a wall). Otherwise x as given.
+ */
+export function startClearOfPad(x, feet) {
+  const L = world.LV;
+  const pad = padCover();
+  if (!L || !pad) return x;
+  const camY = Math.max(0, L.h * TS - view.VH);
+  if (feet - camY <= pad.top) return x;
+  // With the camera at the level's left edge the player stands at its own x on screen; the
+  // camera starts to follow from START_AIM of the width.
+  const want = Math.min(pad.right + PAD_CLEAR, START_AIM * view.VW);
+  let at = x;
+  while (at < want) {
+    const next = Math.min(want, at + TS);
+    if (!standsAt(next, feet)) break;
+    at = next;
+  }
+  return Math.ceil(at);
+}
 
 /** Whether a body lies within `m` px of the visible area. */
 export function nearView(e, m) {

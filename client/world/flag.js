@@ -11,6 +11,7 @@ import { registerFeature } from './features.js';
 import { stepEffects } from './effects.js';
 import { setCrouch, setForm } from './player.js';
 import { addScore, oneUp } from './score.js';
+import { keepClearOfHud } from './camera.js';
 
 export const PHASE = { slide: 1, pause: 2, walk: 3, done: 4 };
 export const POLE = {
@@ -28,6 +29,7 @@ export const POLE = {
   gateIn: 18, // passing the gate's x + 18 takes the player inside
   noGateWalk: 80, // without a gate the walk ends 80 px past the pole
   lifeAbove: 125, // grabbed higher than this also gives a life
+  dreidel: 12, // the dreidel on the pole's top: this tall, and no wider
 };
 // Points by the height grabbed (feet above the pole's foot): first bound exceeded wins.
 export const HEIGHT_SCORE = [
@@ -171,5 +173,12 @@ registerFeature({
     tallyStep(dt);
     stepEffects(dt);
     for (const e of ENTS) if (e.kind === 'lift') updateEntity(e, dt);
+    // The pole's dreidel is the last thing of the level in view; it is not left under the HUD.
+    const pole = world.P?.flagE;
+    if (pole) {
+      const px = pole.x + pole.w / 2;
+      const d = POLE.dreidel;
+      keepClearOfHud(px - d / 2, px + d / 2, pole.y + 1 - d, dt);
+    }
   },
 });

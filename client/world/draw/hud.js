@@ -1,17 +1,17 @@
 // The HUD over the level: lives, coins, score and time, the level's name, the sign panel, the
 // banner, the MEGA bar and the level-clear panel. Screen space, virtual pixels.
 import { IMG, imgReady } from '../../shell/assets.js';
-import { fontFor } from '../../shell/text.js';
+import { fitSize, fontFor } from '../../shell/text.js';
 import { drawingInto, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { game, world } from '../state.js';
 import { pipeBusy } from '../pipes.js';
+import { HUD_BAR, hudSpans } from '../camera.js';
 import { txt, panel } from './helpers.js';
 import { rrect } from './paint.js';
 import { blit, surface } from './blit.js';
 
-const TOP = 4;
-const SIDE = 8;
+const { top: TOP, side: SIDE, h: BOX_H } = HUD_BAR;
 const BOX = 'rgba(10,14,50,.55)';
 const GOLD = '#ffe27a';
 const NAME_MIN = 4.5;
@@ -22,7 +22,7 @@ const mega = { max: 0 };
 
 function box(c, x, w) {
   c.fillStyle = BOX;
-  rrect(c, x, TOP, w, 20, 6);
+  rrect(c, x, TOP, w, BOX_H, 6);
   c.fill();
 }
 
@@ -95,25 +95,16 @@ function clockIcon(c, x, y, col) {
   c.stroke();
 }
 
-/** The largest size from `size` down to 4.5 at which s fits in w, or 0. */
-export function fitSize(c, s, size, w, min = NAME_MIN) {
-  for (let z = size; z >= min - 1e-9; z -= 0.5) {
-    c.font = fontFor(s, z);
-    if (c.measureText(s).width <= w) return z;
-  }
-  return 0;
-}
-
 // Painted into the bar's own cached strip, so the strings are drawn straight into it.
 const INTO_BAR = { cache: false };
 
 function paintTop(c) {
   const { VW } = view;
-  box(c, SIDE, 66);
-  portrait(c, SIDE + 11, TOP + 10, 9);
-  txt(`× ${game.lives}`, SIDE + 24, TOP + 10.5, 9, '#fff', 'left', INTO_BAR);
-  const cx = SIDE + 66 + 4;
-  box(c, cx, 54);
+  const [[lx, lx1], [cx, cx1], [sx, sx1]] = hudSpans(VW);
+  box(c, lx, lx1 - lx);
+  portrait(c, lx + 11, TOP + 10, 9);
+  txt(`× ${game.lives}`, lx + 24, TOP + 10.5, 9, '#fff', 'left', INTO_BAR);
+  box(c, cx, cx1 - cx);
   if (imgReady(IMG.gelt)) c.drawImage(IMG.gelt, cx + 4, TOP + 3, 14, 14);
   else {
     c.fillStyle = '#ffd23a';
@@ -122,18 +113,17 @@ function paintTop(c) {
     c.fill();
   }
   txt(`× ${String(game.gelt).padStart(2, '0')}`, cx + 21, TOP + 10.5, 9, GOLD, 'left', INTO_BAR);
-  const sx = VW - SIDE - 112;
-  box(c, sx, 112);
+  box(c, sx, sx1 - sx);
   txt(String(game.score).padStart(7, '0'), sx + 6, TOP + 10.5, 9, '#fff', 'left', INTO_BAR);
   const t = Math.max(0, Math.ceil(game.time));
   const tc = game.time < 60 ? '#ff8080' : '#fff';
   clockIcon(c, sx + 78, TOP + 10, tc);
   txt(String(t), sx + 84, TOP + 10.5, 9, tc, 'left', INTO_BAR);
   const name = world.LV?.name;
-  const gap0 = cx + 54 + 4;
-  const gap = sx - 4 - gap0;
+  const gap0 = cx1 + HUD_BAR.gap;
+  const gap = sx - HUD_BAR.gap - gap0;
   if (name && gap > 0) {
-    const z = fitSize(c, name, 8, gap);
+    const z = fitSize(c, name, 8, gap, NAME_MIN);
     if (z)
       txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75, cache: false });
   }

@@ -5,6 +5,7 @@ import { skyNow } from './skycycle.js';
 import { sprite } from './helpers.js';
 import { rrect } from './paint.js';
 import { themeOf } from './themes.js';
+import { POLE } from '../flag.js';
 
 const BURGUNDY = '#7a1a34';
 const GOLD = '#ffcc3a';
@@ -113,7 +114,7 @@ export function drawFlag(c, e, clock) {
   c.fillStyle = 'rgba(0,0,0,.18)';
   c.fillRect(px + 0.5, e.y, 1, e.h);
   const rot = 0.2 * Math.sin(clock * 3);
-  if (imgReady(IMG.dreidel)) sprite(IMG.dreidel, px, e.y + 1, 12, 1, { rot }, c);
+  if (imgReady(IMG.dreidel)) sprite(IMG.dreidel, px, e.y + 1, POLE.dreidel, 1, { rot }, c);
   else {
     c.fillStyle = GOLD;
     c.beginPath();
