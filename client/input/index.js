@@ -13,6 +13,7 @@ import {
   guardedStorage,
   loadCfg,
   loadPadMap,
+  withPadButton,
   writeJSON,
 } from './settings.js';
 
@@ -27,6 +28,13 @@ export function createInput({ storage = guardedStorage(), getPads = () => [], wi
   const cfg = loadCfg(storage);
   const padMap = loadPadMap(storage);
   const overlay = createOverlay(s, cfg, { win, doc });
+
+  // The live mapping record stays the same object; its lists are replaced, then stored.
+  function usePadMap(next) {
+    for (const k of Object.keys(padMap)) delete padMap[k];
+    Object.assign(padMap, next);
+    writeJSON(storage, PADMAP_KEY, padMap);
+  }
 
   const input = {
     BTNS,
@@ -48,6 +56,8 @@ export function createInput({ storage = guardedStorage(), getPads = () => [], wi
     relayout: overlay.relayout,
     applyVisibility: overlay.applyVisibility,
     toggleKeys: overlay.toggleKeys,
+    // The box the pad covers on the window's left in a level (CSS px), or null when it is hidden.
+    padCover: overlay.leftCover,
     saveCfg() {
       writeJSON(storage, TOUCH_KEY, cfg);
     },
@@ -64,14 +74,10 @@ export function createInput({ storage = guardedStorage(), getPads = () => [], wi
       if (s.listeners[ev] && typeof f === 'function') s.listeners[ev].push(f);
     },
     setPadMap(m) {
-      const copy = copyPadMap(m);
-      for (const k of Object.keys(padMap)) delete padMap[k];
-      Object.assign(padMap, copy);
-      writeJSON(storage, PADMAP_KEY, padMap);
+      usePadMap(copyPadMap(m));
     },
     setPadButton(action, idx) {
-      padMap[action] = [idx];
-      writeJSON(storage, PADMAP_KEY, padMap);
+      usePadMap(withPadButton(padMap, action, idx));
     },
     captureNext(cb) {
       s.capture = { cb, base: {} };

@@ -1,7 +1,7 @@
 // The on-screen pad in the page: placing its pieces, tracking fingers on its two zones, showing
 // the held buttons, and deciding when it shows. Without a document every DOM step is skipped.
 import { emit, press } from './buttons.js';
-import { touchButtons, touchLayout } from './touch.js';
+import { leftCluster, touchButtons, touchLayout } from './touch.js';
 
 const TOUCH_BTNS = ['left', 'right', 'up', 'down', 'A', 'B', 'X', 'Y'];
 const FACES = ['X', 'Y', 'A', 'B'];
@@ -141,5 +141,12 @@ export function createOverlay(s, cfg, { win = null, doc = null } = {}) {
     applyVisibility();
   }
 
-  return { build, relayout, applyVisibility, toggleKeys, seeTouch, pointers };
+  // What the pad covers on the left while it shows in a level, or null when it does not show.
+  function leftCover() {
+    if (!padShown(s, cfg)) return null;
+    if (!layout) relayout();
+    return layout ? leftCluster(layout) : null;
+  }
+
+  return { build, relayout, applyVisibility, toggleKeys, seeTouch, leftCover, pointers };
 }

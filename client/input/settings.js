@@ -97,6 +97,23 @@ export function copyPadMap(m) {
   return out;
 }
 
+/**
+ * A copy of the mapping with `action` on the one button `idx`. A button is never left on two
+ * actions: the action that had it takes the buttons `action` had instead (the two swap), as
+ * players expect of a remap screen. `run` only drives B, so B may share a shoulder with it.
+ */
+export function withPadButton(m, action, idx) {
+  const out = copyPadMap(m);
+  const old = out[action] || [];
+  out[action] = [idx];
+  for (const a of PAD_ACTIONS) {
+    if (a === action || !out[a].includes(idx) || (a === 'run' && action === 'B')) continue;
+    const kept = out[a].filter((i) => i !== idx);
+    out[a] = [...kept, ...old.filter((i) => i !== idx && !kept.includes(i))];
+  }
+  return out;
+}
+
 /** The stored mapping, used only when it has an A entry. */
 export function loadPadMap(storage) {
   const got = readJSON(storage, PADMAP_KEY);

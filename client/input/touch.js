@@ -33,6 +33,16 @@ export function touchLayout(W, H, cfg) {
   };
 }
 
+/**
+ * The part of the pad on the window's left (the direction pad, or the face buttons when swapped)
+ * as the box it covers: its right edge and its top, in CSS pixels.
+ */
+export function leftCluster(layout) {
+  const { dpad, face, btn } = layout;
+  if (dpad.x <= face.x) return { right: dpad.x + dpad.r, top: dpad.y - dpad.r };
+  return { right: btn.A.x + btn.A.r, top: btn.X.y - btn.X.r };
+}
+
 /** Directions of a finger at (dx, dy) from the pad's centre; 45-degree-wide diagonals. */
 export function dirsAt(dx, dy, dR) {
   const out = [];

@@ -9,6 +9,7 @@ import { makePlayer, setForm } from './player.js';
 import { scApply } from './coins.js';
 import { resetFeatures } from './features.js';
 import { emit } from './events.js';
+import { startClearOfPad } from './camera.js';
 import './feature-list.js';
 
 const CLOCK_BONUS = 100;
@@ -52,7 +53,7 @@ export function loadLevel(idx, fromCheck = false) {
 
   // The player: at the start, at the last checkpoint, or inside the boss arena; then its form.
   const atCheck = fromCheck && game.check !== null;
-  const x = atCheck ? game.check : L.start.x * TS;
+  const x = atCheck ? game.check : startClearOfPad(L.start.x * TS, L.start.y * TS);
   world.P = makePlayer(x, atCheck ? findGround(x) : L.start.y * TS);
   const P = world.P;
   if (L.arena && arenaQuery()) {

@@ -133,9 +133,37 @@ test('after setPadButton for B the shoulders and triggers still act as B', () =>
     assert.ok(held().includes('B'), `button ${i}`);
     gp.buttons[i].pressed = false;
   }
-  gp.buttons[0].pressed = true; // the old B button no longer is
+  gp.buttons[0].pressed = true; // the old B button went to X, which had 3
   inp.poll();
-  assert.deepEqual(held(), []);
+  assert.deepEqual(held(), ['X']);
+});
+
+test('a button taken from another action swaps: no button is left on two actions', () => {
+  // [action, button, the lists that change from DEFAULT_PAD]
+  const cases = [
+    ['B', 3, { B: [3], X: [0] }],
+    ['A', 2, { A: [2], Y: [1] }],
+    ['start', 8, { start: [8], select: [9] }],
+    ['X', 6, { X: [6], run: [4, 5, 7, 3] }],
+    ['B', 5, { B: [5] }],
+    ['A', 1, {}],
+    ['Y', 10, { Y: [10] }],
+  ];
+  for (const [action, idx, changed] of cases) {
+    const { inp, storage } = rig();
+    inp.setPadButton(action, idx);
+    const want = { ...inp.DEFAULT_PAD, ...changed };
+    assert.deepEqual({ ...inp.padMap }, want, `${action} = ${idx}`);
+    assert.deepEqual(JSON.parse(storage.m.get('zt2_padmap')), want, 'stored');
+    const owners = new Map();
+    for (const [a, list] of Object.entries(inp.padMap)) {
+      for (const i of list) {
+        const had = owners.get(i);
+        assert.ok(!had || [had, a].sort().join() === 'B,run', `button ${i} on ${had} and ${a}`);
+        owners.set(i, a);
+      }
+    }
+  }
 });
 
 test('setPadMap copies deeply and keeps the same record', () => {
