@@ -10,11 +10,18 @@ import { bigLvlIds, bigLvlTaken, bigMissTxt } from '../meta/bigcoins.js';
 import { save, syncWho } from '../meta/save.js';
 import { game } from '../world/state.js';
 import { loadLevel } from '../world/loader.js';
+import { levelArtSettled, requestLevelArt } from '../world/art.js';
 import { charPic, pressed, standPic } from './common.js';
 
 export const INTRO_TIME = 1.6;
 export const INTRO_TIME_BIG = 4;
 export const INTRO_SKIP_AFTER = 0.4;
+// The card stays until the level's backdrop pictures are decoded (so its first frame is its real
+// look, not the stand-ins drawn while they arrive), but never longer than this.
+export const INTRO_ART_WAIT = 10;
+
+/** Whether the card is done (its time is up, or it was skipped) and only waits for pictures. */
+export const introState = { due: false };
 
 function start(d) {
   syncWho();
@@ -26,6 +33,8 @@ SCENES.intro = {
   enter(d) {
     getAudio().stopMusic();
     if (!d.fromCheck) game.check = null;
+    introState.due = false;
+    requestLevelArt(d.level | 0);
   },
   draw() {
     const d = shell.sceneData;
@@ -35,7 +44,8 @@ SCENES.intro = {
       t >= (d.bigNeed ? INTRO_TIME_BIG : INTRO_TIME) ||
       (t >= INTRO_SKIP_AFTER && (p.A || p.start))
     )
-      return start(d);
+      introState.due = true;
+    if (introState.due && (levelArtSettled(d.level | 0) || t >= INTRO_ART_WAIT)) return start(d);
     const { VW, VH } = view;
     const c = getCtx();
     if (c) {
