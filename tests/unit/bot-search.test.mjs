@@ -9,7 +9,7 @@ import { TS } from '../../client/shell/screen.js';
 import { world, ENTS, game } from '../../client/world/state.js';
 import { JUMP } from '../../client/world/player-move.js';
 import { begin, held, restore, sim, snapshot, status, step } from '../../tools/bot/sim.mjs';
-import { findRun } from '../../tools/bot/search.mjs';
+import { expand, findRun, rootNode } from '../../tools/bot/search.mjs';
 import { formatRecording, parseRecording, stretches } from '../../tools/bot/recording.mjs';
 import { prove, replay, savedRecordings } from '../../tools/bot/replay.mjs';
 
@@ -97,6 +97,24 @@ test('a branch given up inside a pipe leaves no trip behind', () => {
   assert.equal(status(), 'play');
   assert.equal(world.LV.room, undefined);
   assert.ok(world.P.x < before, 'the player walks away in the level');
+});
+
+test('every state the search keeps is what its buttons make from its parent', () => {
+  // Level 1-2 opens on a long stretch of open ground.
+  begin(1, OPTS);
+  for (let i = 0; i < 60; i++) step(held('RB'));
+  const parent = rootNode();
+  // The running state has moved on elsewhere when the node comes to be expanded.
+  for (let i = 0; i < 40; i++) step(held('LB'));
+  const { children } = expand(parent, 1, new Set());
+  assert.ok(children.length >= 20, `${children.length} children`);
+  for (const c of children) {
+    restore(parent.snap);
+    for (const h of c.keys) step(h);
+    const played = state();
+    restore(c.snap);
+    assert.deepEqual(state(), played, c.keys.map((h) => Object.keys(h).join('+')).join(' '));
+  }
 });
 
 test('the search finds a run over a pit, and the run replays to the pole', () => {

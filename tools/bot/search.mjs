@@ -27,6 +27,7 @@ export const KNOBS = {
   air: 180, // at most this many steps in one jump
   holds: [1, 8, 16, 40], // steps A is held in a jump
   maxNodes: 40000,
+  height: 0.5, // how much a pixel of height counts against one of way to go
 };
 
 // Steering while rising and while falling, as the letters of a direction ('' none).
@@ -75,6 +76,7 @@ function buttonsOf(m, i, prevA, rising) {
 // part, the state is kept, so the next one starts there instead of at the node.
 class StepTree {
   constructor(snap) {
+    restore(snap);
     this.root = { snap, kids: new Map(), parent: null, h: null, info: here() };
     this.live = this.root;
   }
@@ -182,7 +184,10 @@ const FIGHT = 400; // steps a hit on the boss costs at least, with his flashing 
 function estimate(goal) {
   const P = world.P;
   const pit = !P.onGround && P.y + P.h > PIT_Y ? 600 : 0;
-  if (goal.kind === 'pole') return pit + Math.max(0, goal.x - (P.x + P.w)) / RUN_PX;
+  // Height is worth something on its own: from up high the way on is open, and a shaft or a
+  // stair asks for nothing else.
+  const low = (KNOBS.height * (P.y + P.h)) / RUN_PX;
+  if (goal.kind === 'pole') return low + pit + Math.max(0, goal.x - (P.x + P.w)) / RUN_PX;
   const boss = bossOf();
   const dx = Math.abs(boss.x + boss.w / 2 - (P.x + P.w / 2));
   const above = Math.max(0, P.y + P.h - boss.y);
@@ -248,14 +253,46 @@ export function findRun(idx, opts, knobs = {}) {
   }
 }
 
+/** The search's node for the running state, as the root of a search from here. */
+export function rootNode() {
+  return nodeHere(null, [], 0, false);
+}
+
+/**
+ * Plays every macro of node n from its state. Returns the children worth keeping, new to
+ * `seen` (each with its snapshot, its buttons and its guess `h` of the steps still to go), and
+ * the finish when a macro reached the goal ({ parent: n, keys, st }, else null).
+ */
+export function expand(n, idx, seen) {
+  const goal = goalOf(idx);
+  const tree = new StepTree(n.snap);
+  const children = [];
+  for (const m of macrosAt(n)) {
+    const { keys, st, fresh } = tree.play(m, n.prevA);
+    if (!fresh) continue;
+    if (st === 'pole' || st === 'beaten' || st === 'cleared')
+      return { children, done: { parent: n, keys, st } };
+    if (st !== 'play' || tookItem()) continue;
+    const t = n.t + keys.length;
+    const prevA = !!keys[keys.length - 1].A;
+    const key = keyOf(goal, prevA, t);
+    if (seen.has(key)) continue;
+    seen.add(key);
+    const child = nodeHere(n, keys, t, prevA);
+    child.h = estimate(goal);
+    child.f = t + KNOBS.greed * child.h;
+    children.push(child);
+  }
+  return { children, done: null };
+}
+
 function search(idx, opts, log) {
   const t0 = performance.now();
   begin(idx, opts);
-  const goal = goalOf(idx);
   const seen = new Set();
   const open = new Heap();
-  const root = nodeHere(null, [], 0, false);
-  root.f = KNOBS.greed * estimate(goal);
+  const root = rootNode();
+  root.f = KNOBS.greed * estimate(goalOf(idx));
   open.push(root);
   let nodes = 1;
   let expanded = 0;
@@ -277,37 +314,24 @@ function search(idx, opts, log) {
   while (open.size && nodes < KNOBS.maxNodes) {
     const n = open.pop();
     expanded++;
-    if (log && expanded % 500 === 0 && typeof log === 'function') {
+    if (log && expanded % 500 === 0) {
       const ms = (performance.now() - t0).toFixed(0);
       log(
         `${expanded} expanded, ${nodes} nodes, best x ${best.x.toFixed(0)} t ${best.t}, ${ms} ms`,
       );
     }
-    const macros = macrosAt(n);
-    const tree = new StepTree(n.snap);
-    for (const m of macros) {
-      const { keys, st, fresh } = tree.play(m, n.prevA);
-      if (!fresh) continue;
-      if (st === 'pole' || st === 'beaten' || st === 'cleared')
-        return result({ parent: n, keys }, true, st);
-      if (st !== 'play' || tookItem()) continue;
-      const t = n.t + keys.length;
-      const prevA = !!keys[keys.length - 1].A;
-      const key = keyOf(goal, prevA, t);
-      if (seen.has(key)) continue;
-      seen.add(key);
-      const child = nodeHere(n, keys, t, prevA);
-      const h = estimate(goal);
-      child.f = t + KNOBS.greed * h;
-      if (h < bestH) {
-        bestH = h;
+    const { children, done } = expand(n, idx, seen);
+    if (done) return result(done, true, done.st);
+    for (const child of children) {
+      if (child.h < bestH) {
+        bestH = child.h;
         best = child;
       }
       open.push(child);
       nodes++;
     }
+    // Expanded once and for all: its copy of the state is not needed again.
     n.snap = null;
-    if (log) log.expanded?.(n);
   }
   return result(best, false, open.size ? 'budget' : 'stuck');
 }
