@@ -27,8 +27,7 @@ let launcher;
 let b;
 let errors = [];
 
-// Console errors fail a test, except pictures not made yet (a 404 under assets/) and the film's
-// module, which does not exist yet: its failed load is the logged way on to the ending.
+// Console errors fail a test, except pictures not made yet (a 404 under assets/).
 function watch(page) {
   page.on('console', (m) => {
     if (m.type() !== 'error') return;
@@ -266,10 +265,27 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
   assert.deepEqual(s.lock, [149 * 16 - 16, 191 * 16], 'the camera was locked to the arena');
   assert.equal(s.time, timeAtOutro, 'the timer stood still through the outro');
   assert.equal(shots.size, MOMENTS.length);
-  // The outro has finished the level: the film's waiting scene, then (no film yet) the ending.
+  // The outro has finished the level: the closing film, skipped to its card and left by Escape,
+  // then the ending.
   const end = await page.evaluate(() => ({ scene: ZT.scene, done: ZT.yh?.done }));
   assert.equal(end.done, true);
-  assert.ok(['finale', 'ending'].includes(end.scene), end.scene);
+  assert.equal(end.scene, 'finale');
+  // The film's own module (the one the game loaded) says when it takes keys.
+  await page.waitForFunction(
+    (url) => {
+      if (!window.__film) import(url).then((m) => (window.__film = m));
+      return window.__film?.filmProbe.state()?.ready === true;
+    },
+    '/js/finale/finale.js?v=6',
+    { timeout: 30000 },
+  );
+  await page.keyboard.press('Space');
+  await page.waitForFunction(
+    () => getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1',
+    null,
+    { timeout: 20000 },
+  );
+  await page.keyboard.press('Escape');
   await page.waitForFunction(() => ZT.scene === 'ending', null, { timeout: 10000 });
   const rec = await stored();
   assert.equal(rec.done[BOSS_LEVEL], true);
