@@ -1,8 +1,8 @@
 // How close a run comes to failing: for every jump that lands on something it had to reach (a
 // ledge, a lift, the far side of a pit), how many pixels the feet had to spare over its edge.
 // A jump that comes in from the side is judged when the body first reaches over the edge (the
-// feet must be above the top there); one that comes up through a one-way ledge by how high the
-// feet rose above it. The least of these is the run's tightest jump: a change to a speed or a
+// feet must be above the top there); one that comes up through a one-way ledge or a lift by how
+// high over its top the feet rose while over it (a lift's top where the lift was at that step). The least of these is the run's tightest jump: a change to a speed or a
 // gravity that takes those pixels away makes the run fail.
 import { TS } from '../../client/shell/screen.js';
 import { world, ENTS } from '../../client/world/state.js';
@@ -72,14 +72,14 @@ export function landings(steps) {
     // The feet when the body came over the edge, or the step before if it came over and
     // landed at once.
     const j = first === i ? i - 1 : first;
-    let margin = extent(sup, steps[j])[2] - steps[j].feet;
+    const above = (k) => extent(sup, steps[k])[2] - steps[k].feet;
+    let margin = above(j);
     let how = 'edge';
     if (margin < 0) {
-      // Came up from below through a one-way ledge: judged by the height it rose to.
+      // Came up from below through a one-way ledge (or a lift): judged by how high over its
+      // top the feet rose while over it.
       how = 'rise';
-      let top = Infinity;
-      for (let k = takeoff; k <= i; k++) top = Math.min(top, steps[k].feet);
-      margin = s.feet - top;
+      for (let k = j; k <= i; k++) margin = Math.max(margin, above(k));
     }
     const col = Math.floor((s.x + s.w / 2) / TS);
     out.push({ margin, step: s.t, col, row: sup.row ?? null, lift: sup.lift ?? null, how });
