@@ -86,19 +86,28 @@ export function sparkle(x, y, n) {
 }
 
 /** n dust particles around (x, y), drifting up, in colour col. */
-export function puff(x, y, n, col) {
+export function puff(x, y, n, col, random = seams.random) {
+  const b = (lo, hi) => lo + random() * (hi - lo);
   for (let i = 0; i < n; i++)
     FX.push({
       type: 'puff',
-      x: x + between(-3, 3),
-      y: y + between(-3, 1),
-      vx: between(-30, 30),
-      vy: between(-30, -5),
+      x: x + b(-3, 3),
+      y: y + b(-3, 1),
+      vx: b(-30, 30),
+      vy: b(-30, -5),
       t: 0,
-      life: between(0.3, 0.5),
-      r: between(2.5, 4.5),
+      life: b(0.3, 0.5),
+      r: b(2.5, 4.5),
       col,
     });
+}
+
+// A random source for looks alone (a puff that shows only when a picture has loaded): drawing
+// on the game's own would let a picture's arrival change how the game plays on.
+let looksSeed = 0x2f6b;
+export function looksRandom() {
+  looksSeed = (looksSeed * 16807) % 2147483647;
+  return (looksSeed - 1) / 2147483646;
 }
 
 /** A floating text at (x, y). */

@@ -5,7 +5,7 @@ import { getAudio } from '../shell/globals.js';
 import { IMG, imgReady } from '../shell/assets.js';
 import { cam, world, who } from './state.js';
 import { overlap } from './physics.js';
-import { puff, sparkle, flipFx } from './effects.js';
+import { looksRandom, puff, sparkle, flipFx } from './effects.js';
 import { anyBusy } from './features.js';
 import { AB, stompBounce } from './player.js';
 import { addScore } from './score.js';
@@ -76,7 +76,7 @@ export function defeat(e, how) {
   if (how === 'stomp' && STOMPED[e.kind]) {
     STOMPED[e.kind](e);
     audio.sfx(toilet ? 'flush' : 'stomp');
-    if (toilet && e.kind === 'flat') puff(c.x, e.y + e.h - 2, 5, PALE_BLUE);
+    if (toilet && e.kind === 'flat') puff(c.x, e.y + e.h - 2, 5, PALE_BLUE, looksRandom);
     return;
   }
   e.active = false;

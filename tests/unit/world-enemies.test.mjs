@@ -324,3 +324,23 @@ test('defeat never touches a boss; a removed enemy is thrown off away from the p
   assert.equal(FX.filter((f) => f.type === 'puff').length, 6);
   assert.equal(FX.filter((f) => f.type === 'spark').length, 5);
 });
+
+test("the father's toilet look never changes the game's random draws", async () => {
+  const { IMG } = await import('../../client/shell/assets.js');
+  const { seams } = await import('../../client/world/state.js');
+  const draws = [];
+  for (const loaded of [false, true]) {
+    start('flat', { ch: 'totty' });
+    IMG.toilet1 = loaded ? { naturalWidth: 64 } : undefined;
+    const base = seams.random;
+    let n = 0;
+    seams.random = () => (n++, base());
+    const e = put('soldier', 12);
+    dropOn(e);
+    assert.equal(e.kind, 'flat', 'stomped');
+    draws.push(n);
+    FX.length = 0;
+  }
+  delete IMG.toilet1;
+  assert.equal(draws[0], draws[1], 'the same draws with the picture loaded or not');
+});
