@@ -4,6 +4,7 @@
 import { shell } from '../../shell/scenes.js';
 import { door, doorOpen, doorRect } from '../street/door.js';
 import { registerDraw } from './registry.js';
+import { upArrow } from './street-ladder.js';
 
 function hall(c, d, w, h) {
   const g = c.createLinearGradient(0, d.y0, 0, d.y1);
@@ -39,23 +40,6 @@ function leaves(c, d, w, h, k) {
   }
 }
 
-function arrow(c, x, y) {
-  c.beginPath();
-  c.moveTo(x, y - 12);
-  c.lineTo(x - 6, y - 5);
-  c.lineTo(x - 2.5, y - 5);
-  c.lineTo(x - 2.5, y);
-  c.lineTo(x + 2.5, y);
-  c.lineTo(x + 2.5, y - 5);
-  c.lineTo(x + 6, y - 5);
-  c.closePath();
-  c.fillStyle = '#fff6b0';
-  c.strokeStyle = '#2a1a06';
-  c.lineWidth = 1.5;
-  c.stroke();
-  c.fill();
-}
-
 /** The door, open as far as its sequence has it (world space). */
 export function drawDoor359(c) {
   const d = doorRect();
@@ -72,7 +56,7 @@ export function drawDoor359(c) {
     c.fillRect(d.x0 - 6 * k, d.y1, w + 12 * k, 10);
   }
   leaves(c, d, w, h, k);
-  if (door.near) arrow(c, (d.x0 + d.x1) / 2, d.y0 - 10 + 2 * Math.sin(6 * shell.tNow));
+  if (door.near) upArrow(c, (d.x0 + d.x1) / 2, d.y0 - 10 + 2 * Math.sin(6 * shell.tNow));
 }
 
 registerDraw('afterTiles', 'door359', (c) => drawDoor359(c));
