@@ -25,16 +25,16 @@ export function reach(b, s, to, bend = 1) {
 }
 
 /**
- * The joints of a pose. spec: view ('front' three-quarter right, or 'side' facing right); lean
- * (the torso about the hips); drop (the hips lowered, for sitting); turn (the face);
+ * The joints of a pose. The posture: view ('front' three-quarter right, or 'side' facing right);
+ * lean (the torso about the hips); drop (the hips lowered, for sitting); turn (the face);
  * arms [near, far], each { up, lo } angles or { hand, bend } a point to reach; legs [near, far],
  * each { th, sh, foot } angles; tilt (the head, radians).
  */
-function jointsOf(b, spec) {
-  const view = spec.view ?? 'front';
-  const drop = spec.drop ?? 0;
-  const lean = spec.lean ?? 0;
-  const hip = [spec.hipX ?? 0, b.hipY + drop];
+function jointsOf(b, posture) {
+  const view = posture.view ?? 'front';
+  const drop = posture.drop ?? 0;
+  const lean = posture.lean ?? 0;
+  const hip = [posture.hipX ?? 0, b.hipY + drop];
   const shFront = [
     [-b.shX, b.shY],
     [b.shX, b.shY + 0.004],
@@ -52,7 +52,7 @@ function jointsOf(b, spec) {
       hip[1] + (rx - hip[0]) * Math.sin(lean) + ry * Math.cos(lean),
     ];
   });
-  const arms = spec.arms.map((a, i) => {
+  const arms = posture.arms.map((a, i) => {
     if (a.hand) {
       const el = reach(b, sh[i], a.hand, a.bend ?? 1);
       return { el, hand: a.hand };
@@ -62,7 +62,7 @@ function jointsOf(b, spec) {
   });
   const thigh = b.kneeY - b.hipY;
   const shin = b.ankleY - b.kneeY;
-  const legs = spec.legs.map((l, i) => {
+  const legs = posture.legs.map((l, i) => {
     const side = view === 'side' ? 0 : (i ? 1 : -1) * b.hipX;
     const h = [hip[0] + side, hip[1]];
     // A thigh coming toward us (sitting, seen from the front) is given by its points.
@@ -79,7 +79,7 @@ function jointsOf(b, spec) {
     sh,
     arms,
     legs,
-    turn: spec.turn ?? (view === 'side' ? 0.62 : 0.32),
+    turn: posture.turn ?? (view === 'side' ? 0.62 : 0.32),
   };
 }
 
@@ -140,9 +140,9 @@ function openMouth(g, look, b, H, turn, lw, open) {
  * between(g) (over the body, under the near arm) and front(g) (over everything); each gets the
  * joints and the head's place.
  */
-export function paintPerson(g, look, spec, lw, extra = {}) {
+export function paintPerson(g, look, posture, lw, extra = {}) {
   const b = rigOf(look);
-  const J = jointsOf(b, spec);
+  const J = jointsOf(b, posture);
   const F = {
     view: J.view,
     turn: J.turn,
@@ -163,7 +163,7 @@ export function paintPerson(g, look, spec, lw, extra = {}) {
   const head = (fn) =>
     upper(() => {
       g.translate(0, b.chin);
-      g.rotate(spec.tilt ?? 0);
+      g.rotate(posture.tilt ?? 0);
       g.translate(0, -b.chin);
       fn();
     });
@@ -200,9 +200,9 @@ export function paintPerson(g, look, spec, lw, extra = {}) {
   extra.between?.(g, info);
   head(() => {
     drawHead(g, look, H, F, lw, b);
-    if (spec.mouth === 'sad') sadFace(g, look, b, H, F.turn, lw);
-    if (spec.mouth === 'open') openMouth(g, look, b, H, F.turn, lw, 0.13);
-    if (spec.mouth === 'sip') openMouth(g, look, b, H, F.turn, lw, 0.06);
+    if (posture.mouth === 'sad') sadFace(g, look, b, H, F.turn, lw);
+    if (posture.mouth === 'open') openMouth(g, look, b, H, F.turn, lw, 0.13);
+    if (posture.mouth === 'sip') openMouth(g, look, b, H, F.turn, lw, 0.06);
   });
   arm(0);
   extra.front?.(g, info);

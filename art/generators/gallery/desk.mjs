@@ -164,7 +164,7 @@ function desk(g, lw, proud) {
   }
 }
 
-function spec(proud) {
+function posture(proud) {
   const base = {
     view: 'side',
     drop: SEAT,
@@ -199,7 +199,7 @@ function spec(proud) {
 /** Haskon at the desk, working or proud, DESK_W × DESK_H. */
 export function drawDesk(proud) {
   return cutout(DESK_W, DESK_H, HP, OX, OY, (g, lw) =>
-    paintPerson(g, LOOK, spec(proud), lw, {
+    paintPerson(g, LOOK, posture(proud), lw, {
       behind: (gg) => chair(gg, lw),
       between: (gg) => desk(gg, lw, proud),
     }),

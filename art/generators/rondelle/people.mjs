@@ -142,11 +142,11 @@ const GIRL_POSES = [
 ];
 export const GIRL_COUNT = GIRLS.length;
 
-function picture(h, top, aspect, look, spec) {
+function picture(h, top, aspect, look, posture) {
   const W = Math.round(h * aspect);
   const hp = (h - 6) / (1 + top);
   return cutout(W, h, hp, W / 2, h - 3 - hp, (g, lw) =>
-    paintPerson(g, look, { view: 'front', mouth: 'open', ...spec }, lw),
+    paintPerson(g, look, { view: 'front', mouth: 'open', ...posture }, lw),
   );
 }
 

@@ -143,7 +143,7 @@ function tongs(g, hand, tip, lw) {
 
 const resting = (dx, dy) => ({ hand: [TABLE_X + dx, TABLE_TOP + dy], bend: 1 });
 
-function spec(name) {
+function posture(name) {
   const base = {
     view: 'side',
     drop: SEAT,
@@ -191,7 +191,7 @@ export function drawZevvo(name) {
   const f = frameOf(name);
   const look = name === 'yarm' ? BARE : ZEVVO;
   return cutout(f.W, f.H, HP, f.ox, f.oy, (g, lw) =>
-    paintPerson(g, look, spec(name), lw, {
+    paintPerson(g, look, posture(name), lw, {
       behind: (gg) => chair(gg, lw),
       front: (gg, { J }) => {
         if (name === 'yarm') {

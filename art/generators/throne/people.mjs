@@ -175,7 +175,7 @@ function straw(g, lw) {
 
 /** Yubi on the throne: waiting, or with the glass at his lips (`cup`). */
 export function drawKing(cup) {
-  const spec = {
+  const posture = {
     view: 'front',
     turn: 0.12,
     mouth: cup ? 'sip' : undefined,
@@ -192,7 +192,7 @@ export function drawKing(cup) {
         ],
   };
   return cutout(KING_W, KING_H, KING_HP, KING_W / 2, KING_OY, (g, lw) =>
-    paintPerson(g, YUBI, spec, lw, {
+    paintPerson(g, YUBI, posture, lw, {
       behind: (gg) => cape(gg, lw),
       between: (gg) => {
         lap(gg, lw);
@@ -238,7 +238,7 @@ export function drawHelper(bow) {
   const gx = (ART.carry[0] * HELPER_H) / HELPER_HP;
   const gy = ((1 - ART.carry[1]) * HELPER_H - oy) / HELPER_HP;
   const glassH = (22 * (HELPER_H / ART.helperH)) / HELPER_HP;
-  const spec = bow
+  const posture = bow
     ? {
         view: 'side',
         lean: 0.5,
@@ -267,7 +267,7 @@ export function drawHelper(bow) {
       };
   const W = bow ? BOW_W : HELPER_W;
   return cutout(W, H, HELPER_HP, W / 2, oy, (g, lw) =>
-    paintPerson(g, FOOTMAN, spec, lw, {
+    paintPerson(g, FOOTMAN, posture, lw, {
       front: bow
         ? null
         : (gg) => {
