@@ -303,18 +303,70 @@ export async function picturesSettled(page, { timeout = 30000 } = {}) {
   await frames(page, 2);
 }
 
-// Steps by hand until the condition (a function body over ZT) holds or the scene leaves the
-// level; returns the steps taken.
-export function stepUntil(page, cond, max = 1200) {
+// Steps by hand until the condition (a function body over ZT) holds or, unless `anyScene`, the
+// scene leaves the level; returns the steps taken, or -1 when `max` steps did not bring it.
+export function stepUntil(page, cond, max = 1200, { anyScene = false } = {}) {
   return page.evaluate(
-    ({ cond, max }) => {
+    ({ cond, max, anyScene }) => {
       const ok = new Function('ZT', `return (${cond});`);
       for (let k = 0; k < max; k++) {
-        if (ok(ZT) || ZT.scene !== 'level') return k;
+        if (ok(ZT) || (!anyScene && ZT.scene !== 'level')) return k;
         ZT.step(1);
       }
-      return -1;
+      return ok(ZT) ? max : -1;
     },
-    { cond, max },
+    { cond, max, anyScene },
+  );
+}
+
+/** n level steps by hand. */
+export function steps(page, n) {
+  return page.evaluate((k) => ZT.step(k), n);
+}
+
+/** The keyboard's keys for the buttons the tests press by name. */
+export const KEYS = {
+  left: 'ArrowLeft',
+  right: 'ArrowRight',
+  up: 'ArrowUp',
+  down: 'ArrowDown',
+  jump: 'KeyZ',
+};
+
+/** Holds a key (a button name of KEYS, or a key code) while stepping until the condition holds,
+ * then lets it go and steps once more; returns what stepUntil returned. */
+export async function holdUntil(page, key, cond, max = 600, opts) {
+  const code = KEYS[key] ?? key;
+  await page.keyboard.down(code);
+  const n = await stepUntil(page, cond, max, opts);
+  await page.keyboard.up(code);
+  await steps(page, 1);
+  return n;
+}
+
+/**
+ * Loads level idx with the steps held by hand and stands the player at pipe `col`: on an upright
+ * pipe's top, or at a sideways pipe's mouth; MINI for a mini pipe. Returns the pipe's direction.
+ */
+export function standAtPipe(page, idx, col) {
+  return page.evaluate(
+    ([idx, col]) => {
+      ZT.hold(true, 5);
+      ZT.loadLevel(idx);
+      ZT.go('level');
+      const p = ZT.LV.pipes.find((q) => q.x === col);
+      if (p.mini) ZT.setForm(3);
+      const P = ZT.P;
+      if (p.dir === 'up') {
+        P.x = (p.x + p.w / 2) * 16 - P.w / 2;
+        P.y = p.y * 16 - P.h;
+      } else {
+        P.x = p.x * 16 - P.w;
+        P.y = (p.y + 2) * 16 - P.h;
+      }
+      ZT.step(2);
+      return p.dir;
+    },
+    [idx, col],
   );
 }

@@ -5,58 +5,19 @@
 // key moments go to build/screens/.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { frames, openGameForFile, picturesSettled, shot } from './harness.mjs';
+import {
+  frames,
+  holdUntil,
+  openGameForFile,
+  picturesSettled,
+  shot,
+  standAtPipe,
+  stepUntil,
+  steps,
+} from './harness.mjs';
 
 const game = openGameForFile();
 const KEY = { right: 'ArrowRight', left: 'ArrowLeft', down: 'ArrowDown', jump: 'KeyZ' };
-
-// Loads level idx with the steps held by hand and stands the player on (or at the mouth of)
-// pipe `col`; MINI for a mini pipe.
-function standAtPipe(page, idx, col) {
-  return page.evaluate(
-    ([idx, col]) => {
-      ZT.hold(true, 5);
-      ZT.loadLevel(idx);
-      ZT.go('level');
-      const p = ZT.LV.pipes.find((q) => q.x === col);
-      if (p.mini) ZT.setForm(3);
-      const P = ZT.P;
-      if (p.dir === 'up') {
-        P.x = (p.x + p.w / 2) * 16 - P.w / 2;
-        P.y = p.y * 16 - P.h;
-      } else {
-        P.x = p.x * 16 - P.w;
-        P.y = (p.y + 2) * 16 - P.h;
-      }
-      ZT.step(2);
-      return p.dir;
-    },
-    [idx, col],
-  );
-}
-
-const steps = (page, n) => page.evaluate((k) => ZT.step(k), n);
-// Steps until the condition (an expression over ZT) holds; the steps taken, or -1.
-const stepUntil = (page, cond, max = 600) =>
-  page.evaluate(
-    ([cond, max]) => {
-      const ok = new Function('ZT', `return (${cond});`);
-      for (let k = 0; k < max; k++) {
-        if (ok(ZT)) return k;
-        ZT.step(1);
-      }
-      return -1;
-    },
-    [cond, max],
-  );
-
-async function holdUntil(page, key, cond, max = 600) {
-  await page.keyboard.down(KEY[key]);
-  const n = await stepUntil(page, cond, max);
-  await page.keyboard.up(KEY[key]);
-  await steps(page, 1);
-  return n;
-}
 
 /** Down the pipe into the room, until the player is out of the entry pipe. */
 async function enter(page, [idx, col, room]) {

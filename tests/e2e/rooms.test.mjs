@@ -5,7 +5,16 @@
 // pipe room's arrival on screen.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { frames, openGameForFile, picturesSettled, shot } from './harness.mjs';
+import {
+  frames,
+  holdUntil,
+  openGameForFile,
+  picturesSettled,
+  shot,
+  standAtPipe,
+  stepUntil,
+  steps,
+} from './harness.mjs';
 
 const game = openGameForFile();
 const KEY = { right: 'ArrowRight', left: 'ArrowLeft', down: 'ArrowDown' };
@@ -27,60 +36,12 @@ const PIPES = [
   [4, 17, 'sarnofilm'],
 ];
 
-// Loads level idx with the steps held by hand and stands the player beside pipe `col` (on an
-// upright pipe's top, or at a sideways pipe's mouth); MINI for a mini pipe.
-function standAtPipe(page, idx, col) {
-  return page.evaluate(
-    ([idx, col]) => {
-      ZT.hold(true, 5);
-      ZT.loadLevel(idx);
-      ZT.go('level');
-      const p = ZT.LV.pipes.find((q) => q.x === col);
-      if (p.mini) ZT.setForm(3);
-      const P = ZT.P;
-      if (p.dir === 'up') {
-        P.x = (p.x + p.w / 2) * 16 - P.w / 2;
-        P.y = p.y * 16 - P.h;
-      } else {
-        P.x = p.x * 16 - P.w;
-        P.y = (p.y + 2) * 16 - P.h;
-      }
-      ZT.step(2);
-      return { dir: p.dir, room: p.to };
-    },
-    [idx, col],
-  );
-}
-
-const steps = (page, n) => page.evaluate((k) => ZT.step(k), n);
-const stepUntil = (page, cond, max = 600) =>
-  page.evaluate(
-    ([cond, max]) => {
-      const ok = new Function('ZT', `return (${cond});`);
-      for (let k = 0; k < max; k++) {
-        if (ok(ZT)) return k;
-        ZT.step(1);
-      }
-      return -1;
-    },
-    [cond, max],
-  );
-
-// Holds a key until the condition holds, then lets it go.
-async function holdUntil(page, key, cond, max = 600) {
-  await page.keyboard.down(KEY[key]);
-  const n = await stepUntil(page, cond, max);
-  await page.keyboard.up(KEY[key]);
-  await steps(page, 1);
-  return n;
-}
-
 const enterKey = (dir) => (dir === 'up' ? 'down' : 'right');
 
 test('in each level with pipes: down a pipe into its room, out of the exit, up the same pipe', async () => {
   const page = game.page;
   for (const [idx, col, room] of [PIPES[0], PIPES[4], PIPES[5], PIPES[8], PIPES[11]]) {
-    const { dir } = await standAtPipe(page, idx, col);
+    const dir = await standAtPipe(page, idx, col);
     assert.ok((await holdUntil(page, enterKey(dir), 'ZT.LV.room')) >= 0, `${room}: in`);
     const arrived = await page.evaluate(() => ({
       room: ZT.LV.room,
@@ -163,7 +124,7 @@ test('the simcha keys played with the feet to the end; the big coin taken and sa
 test('every pipe room on arrival: its wall, its tiles, its title', async () => {
   const page = game.page;
   for (const [idx, col, room] of PIPES) {
-    const { dir } = await standAtPipe(page, idx, col);
+    const dir = await standAtPipe(page, idx, col);
     await holdUntil(page, enterKey(dir), 'ZT.LV.room');
     assert.equal(await page.evaluate(() => ZT.LV.room), room);
     await stepUntil(page, '!ZT.travel.pipe');

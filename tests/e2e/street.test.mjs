@@ -6,7 +6,15 @@
 // when the test says); one is missing on purpose to show the way a place that is not there goes.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { frames, openGameForFile, picturesSettled, shot } from './harness.mjs';
+import {
+  frames,
+  holdUntil as holdKey,
+  openGameForFile,
+  picturesSettled,
+  shot,
+  stepUntil as stepPage,
+  steps,
+} from './harness.mjs';
 
 const game = openGameForFile();
 const KEY = { right: 'ArrowRight', left: 'ArrowLeft', up: 'ArrowUp', jump: 'KeyZ' };
@@ -42,21 +50,9 @@ async function servePlaces(page) {
   });
 }
 
-const steps = (page, n) => page.evaluate((k) => ZT.step(k), n);
 const zt = (page, fn, arg) => page.evaluate(fn, arg);
-// Steps by hand until the condition holds (or `max` steps); the steps taken, or -1.
-const stepUntil = (page, cond, max = 900) =>
-  page.evaluate(
-    ([cond, max]) => {
-      const ok = new Function('ZT', `return (${cond});`);
-      for (let k = 0; k < max; k++) {
-        if (ok(ZT)) return k;
-        ZT.step(1);
-      }
-      return ok(ZT) ? max : -1;
-    },
-    [cond, max],
-  );
+// The street's sequences go through the places' waiting scenes: step whatever the scene.
+const stepUntil = (page, cond, max = 900) => stepPage(page, cond, max, { anyScene: true });
 
 async function until(page, cond, what, max) {
   const n = await stepUntil(page, cond, max);
@@ -66,10 +62,7 @@ async function until(page, cond, what, max) {
 
 // Holds a key while stepping until the condition holds, then lets it go.
 async function holdUntil(page, key, cond, what, max = 600) {
-  await page.keyboard.down(KEY[key]);
-  const n = await stepUntil(page, cond, max);
-  await page.keyboard.up(KEY[key]);
-  await steps(page, 1);
+  const n = await holdKey(page, KEY[key], cond, max, { anyScene: true });
   assert.ok(n >= 0, what);
   return n;
 }
