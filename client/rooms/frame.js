@@ -62,6 +62,7 @@ const DRAW_ORDER = [
  * @property {(c: CanvasRenderingContext2D, st: object, def: object) => void} [overHud] over the
  *   top bar (screen space)
  * @property {string[]} [pics] its pictures, requested with the room's back wall
+ * @property {boolean} [covers] its layer covers the whole screen, so no back wall is drawn
  */
 
 /** @type {Map<string, Scene>} */
@@ -109,6 +110,19 @@ registerFeature({
     }
   },
 });
+// A scene whose layer covers the screen stands in for the room's back wall: nothing is drawn
+// under it.
+registerDraw(
+  'backdrop',
+  'scenes',
+  () => {
+    const L = world.LV;
+    if (!L?.room) return null;
+    for (const [key, s] of SCENES) if (s.covers && L.def?.[key] !== undefined) return 'scene';
+    return null;
+  },
+  -1,
+);
 registerDraw('world', 'scenes', (c) => world.LV?.room && walk(DRAW_ORDER, 'draw', c), 20);
 registerDraw('front', 'scenes', (c) => world.LV?.room && walk(DRAW_ORDER, 'front', c));
 registerDraw('overHud', 'scenes', (c) => world.LV?.room && walk(DRAW_ORDER, 'overHud', c));

@@ -176,4 +176,5 @@ registerScene({
   draw: drawStage,
   front: drawStageFront,
   pics: ALL_PICS,
+  covers: true,
 });

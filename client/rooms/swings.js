@@ -37,6 +37,7 @@ registerScene({
   step: stepSwings,
   draw: drawSwings,
   pics: SWING_PICS,
+  covers: true,
 });
 
 // Anywhere but the swings (another room, a level), a playground recording still playing fades.
