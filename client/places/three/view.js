@@ -1,0 +1,38 @@
+// The view rules of the 3D places: field of view by the window's shape, the pixel ratio cap, and
+// the frame-time watch that makes a slow device's picture coarser once.
+
+const FOV_TALL = 76;
+const FOV_WIDE = 64;
+const TALL_BELOW = 1.2;
+
+/** Portrait and nearly square windows get a wider view. */
+export function fovFor(aspect) {
+  return aspect < TALL_BELOW ? FOV_TALL : FOV_WIDE;
+}
+
+/** The renderer's pixel ratio: phones are capped lower than desktops. */
+export function pixelRatioFor(devicePixelRatio, touch) {
+  return Math.min(devicePixelRatio || 1, touch ? 1.4 : 2);
+}
+
+const WATCH_AFTER = 90;
+const WATCH_MS = 40;
+
+/** A fresh frame-time watch: a running average that starts at 16 ms. */
+export function frameWatch() {
+  return { ft: 16, n: 0, dropped: false };
+}
+
+/**
+ * Feeds one frame's interval (ms); true on the one frame the pixel ratio should drop: past the
+ * first 90 frames with the average above 40 ms, once per visit.
+ */
+export function watchFrame(W, ms) {
+  W.ft = 0.95 * W.ft + 0.05 * ms;
+  W.n++;
+  if (!W.dropped && W.n > WATCH_AFTER && W.ft > WATCH_MS) {
+    W.dropped = true;
+    return true;
+  }
+  return false;
+}
