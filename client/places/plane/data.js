@@ -25,8 +25,9 @@ export const PLAYER = '@player';
 /** The seat given to the player, and the child who sits on a grown-up's lap. */
 export const PLAYER_SEAT = { row: 0, col: 0 };
 export const LAP = { benzobaby: 'orlina' };
-/** The pair whose screens are papered over. */
+/** The pair whose screens are papered over, and their names in the caption of their view. */
 export const PAPER = ['darvo', 'quentel'];
+export const PAIR_NAMES = 'דארווא · קווענטעל אמברא';
 
 export const ROUTE = {
   from: { code: 'JFK', en: 'New York', yi: 'ניו יארק', lat: 40.64, lon: -73.78 },

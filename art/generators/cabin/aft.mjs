@@ -1,0 +1,542 @@
+// The business cabin seen from row 1 looking aft: four rows of suites facing us, window seats
+// by the walls, the middle pair between the aisles, daylight through the windows, overhead bins
+// and a warm cove light, the galley curtain at the back. The seats are empty: the game seats the
+// family on the hip lines and inside the clip rectangles of its seat table, so each row's shells
+// end exactly where the row behind may show.
+import { canvas } from '../../lib/paint.mjs';
+import { SEATS } from '../../../client/places/plane/data.js';
+import { camera, finish, hgrad, path, pool, rrect, shade, surface, vgrad } from './look.mjs';
+
+export const W = 1536;
+export const H = 1024;
+const cam = camera({ cx: 745, cy: 162, f: 1000, eye: 1.77 });
+const BACK_Z = 7.7;
+const WALL_X = 2.1;
+
+/**
+ * The suites' shells row by row: x from, x to and the top edge. A shell's top is where the
+ * people of the row behind it are cut (their clip rectangles' bottoms).
+ */
+export const SHELLS = {
+  0: { A: [30, 372, 345], D: [478, 754, 352], G: [772, 1014, 350], K: [1128, 1500, 335] },
+  1: { A: [262, 532, 305], D: [566, 768, 298], G: [756, 934, 298], K: [958, 1228, 300] },
+  2: { A: [404, 566, 268], D: [622, 758, 265], G: [750, 878, 265], K: [926, 1090, 268] },
+  3: { A: [478, 582, 246], D: [644, 756, 241], G: [754, 860, 241], K: [912, 1016, 246] },
+};
+
+/** Row 1's aisle consoles (x0, x1, top), in front of the people beside them. */
+export const CONSOLES = {
+  A: [222, 412, 505],
+  D: [430, 505, 540],
+  mid: [708, 790, 362],
+  G: [990, 1080, 540],
+  K: [1130, 1278, 500],
+};
+
+const LEATHER = ['#2d3956', '#1d2740', '#141b2e'];
+const SHELL = ['#cfc6b8', '#a99f90', '#7c7366'];
+const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
+
+function room(g) {
+  // Walls, bins and ceiling as one warm shell first.
+  g.fillStyle = vgrad(g, 0, H, [
+    [0, '#d9d2c6'],
+    [0.3, '#cbc3b6'],
+    [1, '#8e877c'],
+  ]);
+  g.fillRect(0, 0, W, H);
+  const zs = [1.0, BACK_Z];
+  // Ceiling: a lighter vault between the bins.
+  path(g, [
+    cam(-1.15, 2.25, zs[0]),
+    cam(1.15, 2.25, zs[0]),
+    cam(1.15, 2.25, BACK_Z),
+    cam(-1.15, 2.25, BACK_Z),
+  ]);
+  surface(
+    g,
+    vgrad(g, -200, 130, [
+      [0, '#f3efe7'],
+      [1, '#e2dcd1'],
+    ]),
+    'plastic',
+    0.4,
+    2,
+  );
+  // Cove lights along both sides of the ceiling.
+  for (const s of [-1, 1]) {
+    path(g, [
+      cam(1.15 * s, 2.25, zs[0]),
+      cam(1.3 * s, 2.12, zs[0]),
+      cam(1.3 * s, 2.12, BACK_Z),
+      cam(1.15 * s, 2.25, BACK_Z),
+    ]);
+    g.fillStyle = '#fff6e2';
+    g.fill();
+  }
+  // Bins: the doors slope out and down, their undersides carry the reading lights.
+  for (const s of [-1, 1]) {
+    path(g, [
+      cam(1.3 * s, 2.12, zs[0]),
+      cam(1.55 * s, 1.66, zs[0]),
+      cam(1.55 * s, 1.66, BACK_Z),
+      cam(1.3 * s, 2.12, BACK_Z),
+    ]);
+    surface(
+      g,
+      vgrad(g, -100, 200, [
+        [0, '#e8e2d8'],
+        [1, '#c9c1b4'],
+      ]),
+      'plastic',
+      0.5,
+      2,
+    );
+    path(g, [
+      cam(1.55 * s, 1.66, zs[0]),
+      cam(WALL_X * s, 1.66, zs[0]),
+      cam(WALL_X * s, 1.66, BACK_Z),
+      cam(1.55 * s, 1.66, BACK_Z),
+    ]);
+    g.fillStyle = '#8f877b';
+    g.fill();
+    // Door seams and handles.
+    g.strokeStyle = 'rgba(80,70,60,0.45)';
+    g.lineWidth = 2;
+    for (let z = 1.6; z < BACK_Z; z += 1.45) {
+      const a = cam(1.3 * s, 2.12, z);
+      const b = cam(1.55 * s, 1.66, z);
+      g.beginPath();
+      g.moveTo(a[0], a[1]);
+      g.lineTo(b[0], b[1]);
+      g.stroke();
+      const h = cam(1.5 * s, 1.74, z + 0.72);
+      g.fillStyle = 'rgba(70,62,54,0.55)';
+      g.fillRect(h[0] - 8 / (z * 0.5), h[1] - 2, 16 / (z * 0.5), 4);
+    }
+    // The lit edge where bin meets cove.
+    const a = cam(1.3 * s, 2.12, zs[0]);
+    const b = cam(1.3 * s, 2.12, BACK_Z);
+    g.strokeStyle = 'rgba(255,250,235,0.9)';
+    g.lineWidth = 3;
+    g.beginPath();
+    g.moveTo(a[0], a[1]);
+    g.lineTo(b[0], b[1]);
+    g.stroke();
+    // Side walls under the bins, down to the floor.
+    path(g, [
+      cam(WALL_X * s, 1.66, zs[0]),
+      cam(WALL_X * s, 0, zs[0]),
+      cam(WALL_X * s, 0, BACK_Z),
+      cam(WALL_X * s, 1.66, BACK_Z),
+    ]);
+    surface(
+      g,
+      hgrad(g, cam(WALL_X * s, 1, 1.5)[0], cam(WALL_X * s, 1, BACK_Z)[0], [
+        [0, '#d8d1c4'],
+        [1, '#b9b1a4'],
+      ]),
+      'plastic',
+      0.35,
+      2,
+    );
+  }
+  // Floor: carpet, darker toward us where the seats shade it.
+  path(g, [
+    cam(-WALL_X, 0, 1.0),
+    cam(WALL_X, 0, 1.0),
+    cam(WALL_X, 0, BACK_Z),
+    cam(-WALL_X, 0, BACK_Z),
+  ]);
+  surface(
+    g,
+    vgrad(g, 330, H, [
+      [0, '#3c4560'],
+      [1, '#1c2236'],
+    ]),
+    'carpet',
+    0.55,
+    1.5,
+  );
+  // A woven runner pattern in the aisles: faint diamonds.
+  g.save();
+  path(g, [
+    cam(-WALL_X, 0, 1.0),
+    cam(WALL_X, 0, 1.0),
+    cam(WALL_X, 0, BACK_Z),
+    cam(-WALL_X, 0, BACK_Z),
+  ]);
+  g.clip();
+  g.strokeStyle = 'rgba(150,160,200,0.09)';
+  g.lineWidth = 2;
+  for (let x = -2; x <= 2; x += 0.3) {
+    const a = cam(x, 0, 1.6);
+    const b = cam(x + 0.6, 0, BACK_Z);
+    const c = cam(x - 0.6, 0, BACK_Z);
+    g.beginPath();
+    g.moveTo(a[0], a[1]);
+    g.lineTo(b[0], b[1]);
+    g.moveTo(a[0], a[1]);
+    g.lineTo(c[0], c[1]);
+    g.stroke();
+  }
+  g.restore();
+}
+
+// A window in a side wall at depth z: the sky through a rounded pane, its frame, and the light it
+// throws.
+function windowAt(g, s, z) {
+  const X = WALL_X * s - 0.02 * s;
+  const pts = [];
+  const n = 24;
+  for (let i = 0; i < n; i++) {
+    const a = (i / n) * 2 * Math.PI;
+    const cy = Math.cos(a);
+    const sy = Math.sin(a);
+    // A rounded rectangle: a superellipse in the wall's plane.
+    const Y = 1.21 + 0.22 * Math.sign(sy) * Math.abs(sy) ** 0.5;
+    const Z = z + 0.16 * Math.sign(cy) * Math.abs(cy) ** 0.5;
+    pts.push(cam(X, Y, Z));
+  }
+  // The bezel, a little bigger, lighter.
+  const bez = pts.map(([x, y], i) => {
+    const c = cam(X, 1.21, z);
+    return [c[0] + (x - c[0]) * 1.35, c[1] + (y - c[1]) * 1.25, i];
+  });
+  path(g, bez);
+  g.fillStyle = '#ece7de';
+  g.fill();
+  path(g, pts);
+  const [, top] = cam(X, 1.43, z);
+  const [, bot] = cam(X, 0.99, z);
+  g.fillStyle = vgrad(g, top, bot, [
+    [0, '#cfe4fb'],
+    [0.55, '#f4f8fd'],
+    [1, '#ffffff'],
+  ]);
+  g.fill();
+  // The shade drawn a little way down, and a soft glow round the pane.
+  g.save();
+  g.clip();
+  g.fillStyle = '#ddd6ca';
+  g.fillRect(0, top - 40, W, (bot - top) * 0.28 + 40);
+  g.restore();
+  const c = cam(X, 1.2, z);
+  pool(g, c[0], c[1], 120 / z, 90 / z, 'rgba(255,250,235,1)', 0.55);
+}
+
+function windows(g) {
+  for (const s of [-1, 1]) for (let z = 2.4; z < BACK_Z - 0.2; z += 0.78) windowAt(g, s, z);
+}
+
+// The back of the cabin: a bulkhead with the galley's curtain in each aisle and a panel of wood.
+function bulkhead(g) {
+  const tl = cam(-WALL_X, 1.66, BACK_Z);
+  const br = cam(WALL_X, 0, BACK_Z);
+  g.fillStyle = vgrad(g, tl[1], br[1], [
+    [0, '#e4ddd1'],
+    [1, '#b4ab9c'],
+  ]);
+  g.fillRect(tl[0], cam(0, 2.25, BACK_Z)[1], br[0] - tl[0], br[1] - cam(0, 2.25, BACK_Z)[1]);
+  // Wood-veneer panel in the middle with the airline's dot mark, softly lit.
+  const a = cam(-0.55, 1.95, BACK_Z);
+  const b = cam(0.65, 0, BACK_Z);
+  g.beginPath();
+  g.rect(a[0], a[1], b[0] - a[0], b[1] - a[1]);
+  surface(
+    g,
+    vgrad(g, a[1], b[1], [
+      [0, WOOD[0]],
+      [1, WOOD[2]],
+    ]),
+    'leather',
+    0.25,
+    0.6,
+  );
+  const m = cam(0.05, 1.72, BACK_Z);
+  const dots = [0.15, 0.19, 0.11, 0.17, 0.13, 0.16, 0.12, 0.18, 0.09];
+  dots.forEach((r, i) => {
+    g.fillStyle = i === 1 || i === 5 ? '#6ea0e8' : '#e0263f';
+    g.beginPath();
+    g.arc(m[0] - 13 + (i % 3) * 13, m[1] - 13 + Math.floor(i / 3) * 13, r * 30, 0, 2 * Math.PI);
+    g.fill();
+  });
+  // Curtains in the aisles: navy folds.
+  for (const [x0, x1] of [
+    [-1.35, -0.6],
+    [0.7, 1.4],
+  ]) {
+    const p = cam(x0, 2.05, BACK_Z);
+    const q = cam(x1, 0, BACK_Z);
+    const w = q[0] - p[0];
+    g.beginPath();
+    g.rect(p[0], p[1], w, q[1] - p[1]);
+    const folds = hgrad(g, p[0], q[0], []);
+    for (let i = 0; i <= 10; i++) folds.addColorStop(i / 10, i % 2 ? '#1a2442' : '#2c3a63');
+    surface(g, folds, 'fabric', 0.5, 0.5);
+    g.fillStyle = 'rgba(0,0,0,0.25)';
+    g.fillRect(p[0], q[1] - 6, w, 6);
+  }
+}
+
+// One suite's shell: a rounded, upholstered-looking hard shell in warm grey, lit from above and
+// from the windows.
+function shell(g, x0, x1, top, bottom, side, r) {
+  rrect(g, x0, top, x1 - x0, bottom - top, r);
+  surface(
+    g,
+    vgrad(g, top, bottom, [
+      [0, SHELL[0]],
+      [0.35, SHELL[1]],
+      [1, SHELL[2]],
+    ]),
+    'plastic',
+    0.45,
+    1,
+  );
+  // The lip along the top catches the cove light.
+  g.save();
+  rrect(g, x0, top, x1 - x0, bottom - top, r);
+  g.clip();
+  g.fillStyle = vgrad(g, top, top + r, [
+    [0, 'rgba(255,252,244,0.75)'],
+    [1, 'rgba(255,252,244,0)'],
+  ]);
+  g.fillRect(x0, top, x1 - x0, r);
+  // Window light on the side toward the nearer window.
+  const wx = side < 0 ? x0 : x1;
+  g.fillStyle = hgrad(g, wx, (x0 + x1) / 2, [
+    [0, 'rgba(255,246,225,0.22)'],
+    [1, 'rgba(255,246,225,0)'],
+  ]);
+  g.fillRect(x0, top, x1 - x0, bottom - top);
+  g.restore();
+}
+
+// The seat in a shell: backrest, cushion and its front roll, the leg rest, armrests. u is pixels
+// per metre at the seat.
+function seat(g, s, shellTop, bottom, side) {
+  const u = s.H / 1.62;
+  const x = s.x;
+  const edge = s.edge ?? s.hip + 0.16 * u;
+  const bw = 0.5 * u;
+  const top = shellTop + 0.05 * u;
+  // Backrest: navy leather, two stitched flutes.
+  rrect(g, x - bw / 2, top, bw, s.hip - top + 0.04 * u, 0.09 * u);
+  surface(
+    g,
+    vgrad(g, top, s.hip, [
+      [0, LEATHER[0]],
+      [1, LEATHER[1]],
+    ]),
+    'leather',
+    0.5,
+    u / 400,
+  );
+  g.save();
+  g.clip();
+  g.strokeStyle = 'rgba(190,170,140,0.35)';
+  g.lineWidth = Math.max(1, u / 260);
+  g.setLineDash([u / 90, u / 110]);
+  for (const f of [-0.17, 0.17]) {
+    g.beginPath();
+    g.moveTo(x + f * u, top + 0.04 * u);
+    g.lineTo(x + f * u, s.hip);
+    g.stroke();
+  }
+  g.setLineDash([]);
+  // A pillow's soft light at the top, the seat's own shadow low down.
+  pool(g, x - 0.06 * u, top + 0.12 * u, 0.24 * u, 0.1 * u, 'rgba(170,180,210,1)', 0.25);
+  g.restore();
+  // Armrests each side: leather pads on the shell.
+  for (const d of [-1, 1]) {
+    const ax = x + d * (bw / 2 + 0.06 * u);
+    rrect(g, ax - 0.07 * u, s.hip - 0.22 * u, 0.14 * u, 0.36 * u, 0.04 * u);
+    surface(
+      g,
+      vgrad(g, s.hip - 0.22 * u, s.hip + 0.14 * u, [
+        [0, '#3a4666'],
+        [1, LEATHER[2]],
+      ]),
+      'leather',
+      0.4,
+      u / 400,
+    );
+  }
+  // Cushion: its top seen from above, widening toward us.
+  const cw0 = bw * 1.02;
+  const cw1 = bw * 1.18;
+  g.beginPath();
+  g.moveTo(x - cw0 / 2, s.hip - 0.02 * u);
+  g.lineTo(x + cw0 / 2, s.hip - 0.02 * u);
+  g.quadraticCurveTo(x + cw1 / 2 + 0.02 * u, edge - 0.04 * u, x + cw1 / 2, edge);
+  g.quadraticCurveTo(x, edge + 0.03 * u, x - cw1 / 2, edge);
+  g.quadraticCurveTo(x - cw1 / 2 - 0.02 * u, edge - 0.04 * u, x - cw0 / 2, s.hip - 0.02 * u);
+  g.closePath();
+  surface(
+    g,
+    vgrad(g, s.hip, edge, [
+      [0, '#26314d'],
+      [1, '#34406a'],
+    ]),
+    'leather',
+    0.5,
+    u / 400,
+  );
+  // Where the cushion meets the back: a dark crease.
+  shade(g, x, s.hip, bw * 0.55, 0.04 * u, 0.5);
+  // Front roll and the leg rest down to the floor.
+  const legTop = edge + 0.02 * u;
+  g.beginPath();
+  g.moveTo(x - cw1 / 2, edge);
+  g.quadraticCurveTo(x, edge + 0.03 * u, x + cw1 / 2, edge);
+  g.lineTo(x + cw1 / 2 - 0.03 * u, bottom);
+  g.lineTo(x - cw1 / 2 + 0.03 * u, bottom);
+  g.closePath();
+  surface(
+    g,
+    vgrad(g, legTop, bottom, [
+      [0, LEATHER[1]],
+      [0.2, LEATHER[2]],
+      [1, '#0c101c'],
+    ]),
+    'leather',
+    0.4,
+    u / 400,
+  );
+  // The roll's light on its upper edge.
+  g.strokeStyle = 'rgba(150,165,210,0.45)';
+  g.lineWidth = Math.max(1.5, u / 160);
+  g.beginPath();
+  g.moveTo(x - cw1 / 2 + 0.02 * u, edge + 0.004 * u);
+  g.quadraticCurveTo(x, edge + 0.032 * u, x + cw1 / 2 - 0.02 * u, edge + 0.004 * u);
+  g.stroke();
+  // The window's light across the seat.
+  pool(g, x + side * 0.25 * u, s.hip - 0.1 * u, 0.45 * u, 0.35 * u, 'rgba(255,240,215,1)', 0.12);
+}
+
+// A console beside a front seat: a wood top seen from above, a leather-grey front down to the
+// floor, its edge lit by the cove; in front of the people beside it.
+function console_(g, [x0, x1, top], bottom, key) {
+  const deep = key === 'mid' ? 14 : 34;
+  const w = x1 - x0;
+  // Front face.
+  g.beginPath();
+  g.rect(x0, top + deep, w, bottom - top - deep);
+  surface(
+    g,
+    vgrad(g, top + deep, bottom, [
+      [0, SHELL[0]],
+      [0.45, SHELL[1]],
+      [1, '#5e574d'],
+    ]),
+    'plastic',
+    0.45,
+    1,
+  );
+  // A vertical sheen and the shaded edges that make it round.
+  g.fillStyle = hgrad(g, x0, x1, [
+    [0, 'rgba(0,0,0,0.35)'],
+    [0.18, 'rgba(255,250,240,0.10)'],
+    [0.5, 'rgba(255,250,240,0.04)'],
+    [1, 'rgba(0,0,0,0.4)'],
+  ]);
+  g.fillRect(x0, top + deep, w, bottom - top - deep);
+  // Top: wood veneer, lit.
+  g.beginPath();
+  g.moveTo(x0 + 3, top + deep);
+  g.lineTo(x0 + 8, top);
+  g.lineTo(x1 - 8, top);
+  g.lineTo(x1 - 3, top + deep);
+  g.closePath();
+  surface(
+    g,
+    vgrad(g, top, top + deep, [
+      [0, WOOD[0]],
+      [1, WOOD[1]],
+    ]),
+    'leather',
+    0.3,
+    0.5,
+  );
+  g.fillStyle = 'rgba(255,240,215,0.35)';
+  g.fillRect(x0 + 10, top + 1, w - 20, 2);
+  g.fillStyle = 'rgba(0,0,0,0.35)';
+  g.fillRect(x0 + 3, top + deep, w - 6, 3);
+  pool(g, (x0 + x1) / 2, top + deep / 2, w * 0.45, deep, 'rgba(255,215,160,1)', 0.2);
+  if (key === 'mid') {
+    // The divider's frosted upper pane over the wood.
+    g.beginPath();
+    g.rect(x0 + 6, top + deep + 6, w - 12, 150);
+    g.fillStyle = vgrad(g, top, top + 160, [
+      [0, 'rgba(235,238,240,0.55)'],
+      [1, 'rgba(200,205,210,0.25)'],
+    ]);
+    g.fill();
+  }
+  shade(g, (x0 + x1) / 2, bottom, w * 0.7, 14, 0.5);
+}
+
+function rowFloor(r) {
+  // The floor line under a row's seat fronts.
+  return [985, 600, 470, 400][r];
+}
+
+function seats(g) {
+  for (let r = 3; r >= 0; r--) {
+    const bottom = rowFloor(r);
+    for (const L of ['A', 'D', 'G', 'K']) {
+      const s = SEATS[`${r}${L}`];
+      const [x0, x1, top] = SHELLS[r][L];
+      const side = L === 'A' || L === 'D' ? -1 : 1;
+      // The suite's shadow on the carpet.
+      shade(g, (x0 + x1) / 2, bottom, (x1 - x0) * 0.62, (bottom - top) * 0.06 + 8, 0.55);
+      shell(g, x0, x1, top, bottom, side, Math.max(8, (x1 - x0) * 0.1));
+      seat(g, s, top, bottom - 4, side);
+    }
+    if (r === 0) for (const k of Object.keys(CONSOLES)) console_(g, CONSOLES[k], 1000, k);
+    if (r === 2) softenBack(g);
+  }
+}
+
+// The far half of the cabin a touch out of focus, as a lens at this distance sees it.
+function softenBack(g) {
+  const c = g.canvas;
+  const copy = canvas(W, 420);
+  copy.g.drawImage(c, 0, 0, W, 420, 0, 0, W, 420);
+  g.save();
+  g.beginPath();
+  g.rect(0, 0, W, 420);
+  g.clip();
+  g.filter = 'blur(1.6px)';
+  g.drawImage(copy.c, 0, 0);
+  g.filter = 'none';
+  g.restore();
+}
+
+// Daylight through the left windows lies across the seats and the aisle; the far end is dimmer.
+function light(g) {
+  pool(g, 120, 330, 420, 260, 'rgba(255,244,222,1)', 0.22);
+  pool(g, 1420, 320, 380, 240, 'rgba(240,244,255,1)', 0.16);
+  pool(g, 745, 60, 700, 160, 'rgba(255,250,235,1)', 0.22);
+  g.save();
+  g.globalCompositeOperation = 'multiply';
+  g.fillStyle = vgrad(g, 600, H, [
+    [0, 'rgba(255,255,255,1)'],
+    [1, 'rgba(160,150,150,1)'],
+  ]);
+  g.fillRect(0, 600, W, H - 600);
+  g.restore();
+}
+
+/** Paints the aft picture. */
+export function paintAft() {
+  const { c, g } = canvas(W, H);
+  room(g);
+  windows(g);
+  bulkhead(g);
+  seats(g);
+  light(g);
+  finish(c, 1701, { vignette: 0.42, grain: 6 });
+  return c;
+}
