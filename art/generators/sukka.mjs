@@ -2,9 +2,13 @@
 // (people/), the hanging decorations' sheet, the table things and ornaments, the city's two
 // half-panoramas, the roof's and the sukkah's surfaces, two framed photographs, and the men's
 // festival song, looping.
+import path from 'node:path';
+import { writeMp3 } from '../lib/dsp.mjs';
 import { writeWebp } from '../lib/paint-save.mjs';
+import { mulberry32, seedOf } from '../lib/rng.mjs';
 import { PEOPLE, PEOPLE_META } from './sukka/meta.mjs';
 import { seatedPicture } from './sukka/people.mjs';
+import { vesamachta } from './sukka/song.mjs';
 
 const DIR = 'sukka';
 
@@ -18,4 +22,8 @@ export async function generate({ out }) {
     jobs.push(writeWebp(canvas, out, `${DIR}/people/${p.id}.webp`, 82));
   }
   await Promise.all(jobs);
+  // 128 kbit/s stereo; the encoder's delay and padding are recorded in the file's header, so a
+  // decoder gives back exactly the loop's samples.
+  const song = vesamachta(mulberry32(seedOf('vesamachta')));
+  writeMp3(path.join(out, DIR, 'vesamachta.mp3'), song, 128);
 }
