@@ -358,7 +358,9 @@ export function paintStudent(fig) {
   cut.getContext('2d').drawImage(fin, 0, 0);
   const box = alphaBox(cut);
   const top = box.y0 - 3;
-  const bottom = cutY == null ? box.y1 + 1 : cutPx;
+  // A standing picture ends in his soles (their outline's faint edge cut off): he stands on
+  // its bottom edge.
+  const bottom = cutY == null ? box.y1 - 1 : cutPx;
   const H = pickHeight(fig.ar, fig.kind === 'stand' ? 900 : sleeper ? 520 : 820);
   const W = Math.round(H * fig.ar);
   const srcH = bottom - top;

@@ -35,9 +35,9 @@ export function teacherPose(t, still = false) {
     up: -0.12 - raise * 0.22 + beat * 0.4,
     lo: -(Math.PI - 0.18) + beat - raise * 0.12,
   };
-  // The other hand rests on the lectern, and twice a loop comes up, open, to explain.
+  // The other hand rests on the lectern, and twice a loop comes up beside him to explain.
   const open = Math.max(0, wave(t, 2, 2.2)) ** 2;
-  const other = [0.1 - open * 0.02, 0.5 - open * 0.14];
+  const other = [0.1 + open * 0.035, 0.5 - open * 0.17];
   // A nod every few seconds, and a gentle sway of the body.
   const nod = Math.max(0, wave(t, 5, 0.4)) ** 6 * 0.09;
   return {
@@ -63,7 +63,7 @@ export function paintTeacher(t, W, H, { green = false, still = false } = {}) {
   const lw = 1.3 / hp + 0.0032;
   const fig = createCanvas(W, H);
   const g = fig.getContext('2d');
-  g.translate(W * 0.58, -TOP * hp);
+  g.translate(W * 0.565, -TOP * hp);
   g.scale(hp, hp);
   paintPerson(g, LOOK, teacherPose(t, still), lw);
   const fin = finish(fig, Math.max(1, hp * 0.003));
@@ -105,7 +105,7 @@ export async function teacherFilm(out, dir) {
   const args = ['-hide_banner', '-loglevel', 'error', '-y'];
   args.push('-f', 'rawvideo', '-pix_fmt', 'rgba', '-s', `${W}x${H}`, '-r', String(FPS));
   args.push('-i', 'pipe:0', '-an', '-map_metadata', '-1', '-fflags', '+bitexact');
-  args.push('-map', '0:v', '-c:v', 'libx264', '-preset', 'medium', '-crf', '24');
+  args.push('-map', '0:v', '-c:v', 'libx264', '-preset', 'fast', '-crf', '24');
   args.push('-profile:v', 'main', '-level:v', '3.0', '-pix_fmt', 'yuv420p');
   args.push('-g', String(FPS * 2), '-threads', '1', '-x264-params', 'threads=1');
   args.push('-flags:v', '+bitexact', '-movflags', '+faststart', mp4);
