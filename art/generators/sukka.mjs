@@ -8,6 +8,7 @@ import { writeWebp } from '../lib/paint-save.mjs';
 import { mulberry32, seedOf } from '../lib/rng.mjs';
 import { PEOPLE, PEOPLE_META } from './sukka/meta.mjs';
 import { drawDeco } from './sukka/deco.mjs';
+import { ITEMS } from './sukka/items.mjs';
 import { seatedPicture } from './sukka/people.mjs';
 import { vesamachta } from './sukka/song.mjs';
 
@@ -18,6 +19,9 @@ export const SEATED = PEOPLE.filter((p) => PEOPLE_META[p.id] && p.id !== 'haskon
 
 export async function generate({ out }) {
   const jobs = [writeWebp(drawDeco(), out, `${DIR}/deco.webp`, 82)];
+  for (const [name, draw] of Object.entries(ITEMS)) {
+    jobs.push(writeWebp(draw(), out, `${DIR}/${name}.webp`, 82));
+  }
   for (const p of SEATED) {
     const { canvas } = seatedPicture(p.id, p, PEOPLE_META[p.id]);
     jobs.push(writeWebp(canvas, out, `${DIR}/people/${p.id}.webp`, 82));
