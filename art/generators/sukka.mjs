@@ -10,6 +10,7 @@ import { PEOPLE, PEOPLE_META } from './sukka/meta.mjs';
 import { drawDeco } from './sukka/deco.mjs';
 import { ITEMS } from './sukka/items.mjs';
 import { seatedPicture } from './sukka/people.mjs';
+import { drawSkies } from './sukka/sky.mjs';
 import { vesamachta } from './sukka/song.mjs';
 
 const DIR = 'sukka';
@@ -22,6 +23,9 @@ export async function generate({ out }) {
   for (const [name, draw] of Object.entries(ITEMS)) {
     jobs.push(writeWebp(draw(), out, `${DIR}/${name}.webp`, 82));
   }
+  const { west, east } = drawSkies();
+  jobs.push(writeWebp(west, out, `${DIR}/sky-w.webp`, 80));
+  jobs.push(writeWebp(east, out, `${DIR}/sky-e.webp`, 80));
   for (const p of SEATED) {
     const { canvas } = seatedPicture(p.id, p, PEOPLE_META[p.id]);
     jobs.push(writeWebp(canvas, out, `${DIR}/people/${p.id}.webp`, 82));
