@@ -4,13 +4,15 @@
 // festival song, looping.
 import path from 'node:path';
 import { writeMp3 } from '../lib/dsp.mjs';
-import { writeWebp } from '../lib/paint-save.mjs';
+import { writeJpeg, writeWebp } from '../lib/paint-save.mjs';
 import { mulberry32, seedOf } from '../lib/rng.mjs';
 import { PEOPLE, PEOPLE_META } from './sukka/meta.mjs';
 import { drawDeco } from './sukka/deco.mjs';
 import { ITEMS } from './sukka/items.mjs';
 import { seatedPicture } from './sukka/people.mjs';
+import { kosel, yerush } from './sukka/photos.mjs';
 import { drawSkies } from './sukka/sky.mjs';
+import { linenWall, roofPavers, rug, schach } from './sukka/surfaces.mjs';
 import { vesamachta } from './sukka/song.mjs';
 
 const DIR = 'sukka';
@@ -23,6 +25,12 @@ export async function generate({ out }) {
   for (const [name, draw] of Object.entries(ITEMS)) {
     jobs.push(writeWebp(draw(), out, `${DIR}/${name}.webp`, 82));
   }
+  jobs.push(writeWebp(roofPavers(), out, `${DIR}/roof-pavers.webp`, 80));
+  jobs.push(writeWebp(schach(), out, `${DIR}/schach.webp`, 80));
+  jobs.push(writeJpeg(linenWall(), out, `${DIR}/wall.jpg`, 80));
+  jobs.push(writeJpeg(rug(), out, `${DIR}/rug.jpg`, 80));
+  jobs.push(writeJpeg(kosel(), out, `${DIR}/kosel.jpg`, 80));
+  jobs.push(writeJpeg(yerush(), out, `${DIR}/yerush.jpg`, 80));
   const { west, east } = drawSkies();
   jobs.push(writeWebp(west, out, `${DIR}/sky-w.webp`, 80));
   jobs.push(writeWebp(east, out, `${DIR}/sky-e.webp`, 80));
