@@ -26,7 +26,7 @@ export const SHELLS = {
 
 /** Row 1's aisle consoles (x0, x1, top), in front of the people beside them. */
 export const CONSOLES = {
-  A: [222, 412, 505],
+  A: [222, 322, 505],
   D: [430, 505, 540],
   mid: [708, 790, 362],
   G: [990, 1080, 540],
@@ -320,7 +320,7 @@ function seat(g, s, shellTop, bottom, side) {
   const x = s.x;
   const edge = s.edge ?? s.hip + 0.16 * u;
   const bw = 0.5 * u;
-  const top = shellTop + 0.05 * u;
+  const top = shellTop + 0.08 * u;
   // Backrest: navy leather, two stitched flutes.
   rrect(g, x - bw / 2, top, bw, s.hip - top + 0.04 * u, 0.09 * u);
   surface(

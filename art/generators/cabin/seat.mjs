@@ -167,6 +167,37 @@ function frontWall(g) {
   ]);
   g.fill();
   shade(g, 800, 720, 420, 60, 0.4);
+  // The ottoman in the well: a navy leather pad, its top lit from the window side.
+  rrect(g, 500, 800, 600, 260, 40);
+  surface(
+    g,
+    vgrad(g, 800, 1024, [
+      [0, '#34406a'],
+      [0.25, '#26314d'],
+      [1, '#10162a'],
+    ]),
+    'leather',
+    0.5,
+    0.8,
+  );
+  g.save();
+  rrect(g, 500, 800, 600, 260, 40);
+  g.clip();
+  g.fillStyle = hgrad(g, 500, 1100, [
+    [0, 'rgba(255,244,222,0.16)'],
+    [0.5, 'rgba(255,244,222,0)'],
+    [1, 'rgba(0,0,0,0.25)'],
+  ]);
+  g.fillRect(500, 800, 600, 260);
+  g.strokeStyle = 'rgba(200,180,150,0.3)';
+  g.setLineDash([7, 7]);
+  g.lineWidth = 2;
+  g.beginPath();
+  g.moveTo(530, 842);
+  g.lineTo(1070, 842);
+  g.stroke();
+  g.setLineDash([]);
+  g.restore();
 }
 
 function sideConsole(g) {

@@ -95,7 +95,7 @@ export function buildLayer(doc, on) {
   const map = el(
     doc,
     'div',
-    'position:absolute;right:14px;top:70px;display:none;padding:12px 14px;border-radius:14px;' +
+    'position:absolute;right:80px;top:66px;display:none;padding:12px 14px;border-radius:14px;' +
       'background:rgba(8,14,30,.9);color:#fff;font:600 15px ' +
       FONT +
       ';box-shadow:0 4px 18px rgba(0,0,0,.5);',
