@@ -248,24 +248,29 @@ function coat(g, x, y, w, len, r) {
   const col = ['#16151a', '#1c1b21', '#121116'][Math.floor(r() * 3)];
   g.fillStyle = col;
   g.beginPath();
-  g.moveTo(x - w * 0.14, y + 8);
-  g.quadraticCurveTo(x - w * 0.5, y + 26, x - w * 0.52, y + 70);
-  g.lineTo(x - w * 0.56, y + len * 0.55);
-  g.quadraticCurveTo(x - w * 0.5, y + len, x - w * 0.42, y + len);
-  g.lineTo(x + w * 0.42, y + len);
-  g.quadraticCurveTo(x + w * 0.52, y + len, x + w * 0.56, y + len * 0.55);
-  g.lineTo(x + w * 0.52, y + 70);
-  g.quadraticCurveTo(x + w * 0.5, y + 26, x + w * 0.14, y + 8);
+  // Hung by the loop inside its collar: the shoulders droop from the hook, the body falls straight.
+  g.moveTo(x - w * 0.1, y + 6);
+  g.bezierCurveTo(x - w * 0.3, y + 14, x - w * 0.42, y + len * 0.06, x - w * 0.44, y + len * 0.16);
+  g.lineTo(x - w * 0.47, y + len * 0.6);
+  g.quadraticCurveTo(x - w * 0.5, y + len * 0.95, x - w * 0.46, y + len);
+  g.lineTo(x + w * 0.46, y + len);
+  g.quadraticCurveTo(x + w * 0.5, y + len * 0.95, x + w * 0.47, y + len * 0.6);
+  g.lineTo(x + w * 0.44, y + len * 0.16);
+  g.bezierCurveTo(x + w * 0.42, y + len * 0.06, x + w * 0.3, y + 14, x + w * 0.1, y + 6);
   g.closePath();
   g.fill();
+  // A thin lit edge, so one coat reads against the next.
+  g.strokeStyle = 'rgba(150,150,170,0.45)';
+  g.lineWidth = 3;
+  g.stroke();
   // Sleeves hanging at the sides.
   for (const s of [-1, 1]) {
     g.fillStyle = '#0e0d12';
     g.beginPath();
-    g.moveTo(x + s * w * 0.5, y + 60);
-    g.quadraticCurveTo(x + s * w * 0.6, y + len * 0.4, x + s * w * 0.5, y + len * 0.62);
-    g.lineTo(x + s * w * 0.38, y + len * 0.62);
-    g.quadraticCurveTo(x + s * w * 0.44, y + len * 0.35, x + s * w * 0.4, y + 70);
+    g.moveTo(x + s * w * 0.44, y + len * 0.16);
+    g.lineTo(x + s * w * 0.47, y + len * 0.62);
+    g.lineTo(x + s * w * 0.37, y + len * 0.62);
+    g.quadraticCurveTo(x + s * w * 0.38, y + len * 0.35, x + s * w * 0.34, y + len * 0.2);
     g.closePath();
     g.fill();
   }
@@ -314,12 +319,15 @@ function hat(g, x, y, r) {
   g.beginPath();
   g.ellipse(-14, -30, 10, 22, 0.1, 0, Math.PI * 2);
   g.fill();
-  g.fillStyle = '#2e2c33';
+  g.fillStyle = '#3a3840';
   g.fillRect(-38, -6, 76, 12);
   g.fillStyle = '#141217';
   g.beginPath();
   g.ellipse(0, 10, 70, 11, 0, 0, Math.PI * 2);
   g.fill();
+  g.strokeStyle = 'rgba(160,160,180,0.5)';
+  g.lineWidth = 2.5;
+  g.stroke();
   g.restore();
 }
 
@@ -328,14 +336,23 @@ export function coats(W = 1026, H = 732) {
   const c = createCanvas(W, H);
   const g = c.getContext('2d');
   const r = mulberry32(1185);
-  const n = 6;
+  const n = 5;
+  const hook = (x) => {
+    g.fillStyle = '#9a9ca2';
+    g.fillRect(x - 3, 0, 6, 20);
+    g.fillStyle = '#c4c6cc';
+    g.fillRect(x - 1, 0, 2, 18);
+  };
+  // Coats on every other hook of a pair, a hat on the hook between two coats.
   for (let i = 0; i < n; i++) {
-    const x = ((i + 0.5) * W) / n + (r() - 0.5) * 14;
-    // The hook.
-    g.fillStyle = '#8a8c90';
-    g.fillRect(x - 3, 0, 6, 22);
-    if (i % 2 === 0 || r() < 0.3) coat(g, x, 16, W / n + 34, H - 40 - r() * 60, r);
-    hat(g, x + (i % 2 ? 0 : 6), 44 + (i % 2 ? 0 : 30), r);
+    const x = ((i + 0.5) * W) / n + (r() - 0.5) * 16;
+    hook(x);
+    coat(g, x, 14, W / n - 22, H - 30 - r() * 90, r);
+  }
+  for (let i = 0; i < n - 1; i++) {
+    const x = ((i + 1) * W) / n + (r() - 0.5) * 10;
+    hook(x);
+    if (i !== 2) hat(g, x, 72, r);
   }
   // A soft shade from the right: the light comes from the windows opposite.
   g.globalCompositeOperation = 'source-atop';

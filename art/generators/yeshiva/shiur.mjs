@@ -27,10 +27,10 @@ export const SPOKEN = [
   'In dem krigel is gewen genug ejl nor uf ejn tog. Is geschen a ness, un es hot gebrent acht teg.',
   "Doss jor derauf hobn di [[xax'o:mIm]] baschtimt di acht teg far jomtewdike teg, as men soll nischt fastn un nischt sogn kejn hesped.",
   "Teg fun Hallel un Hoda-a. Jeden tog fun [[x'anUk@]] sogn mir ganz Hallel, un in Al Hanissim danken mir dem Eibirschtn far di nissim woss er hot geton far unsere eltern, in jene teg, in der hajntiker zajt.",
-  'Di Mizwe is zu schtelen doss licht baj der tir fun heus, fun dreussn, as di menschn uf der gass sollen sen dem ness. Doss hejsst Pirssumej Nissa.',
-  "Un wer es weunt eubn, schtelt es in fenzter woss kukt areus uf der gass. Di Mesuse fun rechts, un doss [[x'anUk@]] licht fun links, as men soll sajn arumgeringelt mit Mizwess.",
-  'Di Mizwe is Ner isch uwejsso, ejn licht far der ganzer schtub. Di Mehadrin zinden a licht far jeden ejnem. Un di Mehadrin min hamehadrin gejen zu jeden tog: ejnss, zwej, drej, biss acht.',
-  "Majlin bakodesch we-ejn moridin: in kduschu gejt men nor areuf. A lichtikn un frejlechn [[x'anUk@]]!",
+  'Di Mizwe is zu stelen doss licht baj der tir fun heus, fun dreussn, as di menschn uf der gass sollen sen dem ness. Doss hejsst Pirssumej Nissa.',
+  "Un wer es weunt eubn, stelt es in fenzter woss kukt areus uf der gass. Di Mesuse fun rechts, un doss [[x'anUk@]] licht fun links, as men soll sajn arumgeringelt mit Mizwess.",
+  'Di Mizwe is Ner isch uwejsso, ejn licht far der ganzer Stub. Di Mehadrin zinden a licht far jeden ejnem. Un di Mehadrin min hamehadrin gejen zu jeden tog: ejnss, zwej, drej, biss acht.',
+  "Majlin bakodesch we-ejn moridin: in keduschu gejt men nor areuf. A lichtikn un frejlechn [[x'anUk@]]!",
 ];
 
 /** The line spoken at `rate` words a minute, as float samples with the silence trimmed. */

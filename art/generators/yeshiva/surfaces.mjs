@@ -70,17 +70,23 @@ export function wall(S = 1024) {
   });
 }
 
-/** Oak for the wainscot: long grain running across, rays and a few darker streaks. */
+/** Oak for the wainscot: fine straight grain running across, long streaks, faint pores. */
 export function wood(S = 1024) {
   const warp = fbm(91, 2, 3, 0.5);
-  const ring = valueNoise(92, [3, 48]);
-  const streak = fbm(93, 4, 3, 0.5, 0.25);
-  const pore = valueNoise(94, [96, 512]);
+  const grain = valueNoise(92, [3, 150]);
+  const fine = valueNoise(95, [8, 420]);
+  const streak = fbm(93, 2, 3, 0.5, 0.5);
+  const pore = valueNoise(94, [64, 700]);
   return field(S, S, (u, v) => {
-    const w = v + (warp(u, v) - 0.5) * 0.08;
-    const lines = Math.sin(w * Math.PI * 2 * 38 + ring(u, w) * 6) * 0.5 + 0.5;
-    const dark = lines ** 3 * 26 + (streak(u, v) - 0.5) * 34 + (pore(u, v) > 0.8 ? 14 : 0);
-    return [172 - dark, 118 - dark * 0.8, 70 - dark * 0.55];
+    const w = v + (warp(u, v) - 0.5) * 0.012;
+    const ring = Math.sin(w * Math.PI * 2 * 22 + warp(v, u) * 3) * 0.5 + 0.5;
+    const dark =
+      (grain(u, w) - 0.5) * 34 +
+      (fine(u, w) - 0.5) * 16 +
+      ring ** 4 * 12 +
+      (streak(u, v) - 0.5) * 26 +
+      (pore(u, w) > 0.82 ? 10 : 0);
+    return [168 - dark, 114 - dark * 0.8, 68 - dark * 0.55];
   });
 }
 
