@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import sharp from 'sharp';
 import { SEATED } from '../../art/generators/sukka.mjs';
-import { PEOPLE_META, DECO_META } from '../../art/generators/sukka/meta.mjs';
+import { PEOPLE_META, DECO_META, ITEMS_META } from '../../art/generators/sukka/meta.mjs';
 import { PERSON_H } from '../../art/generators/sukka/people.mjs';
 import { SONG_SECONDS } from '../../art/generators/sukka/song.mjs';
 
@@ -85,6 +85,96 @@ test('the decorations: each region holds its picture, the gaps between them are 
   for (let y = 0; y < 1536; y += 2)
     for (let x = 0; x < 2048; x += 2) if (!inside[y * 2048 + x] && alpha(x, y) > 8) stray++;
   assert.equal(stray, 0, 'nothing drawn outside the regions');
+});
+
+test('the table things and ornaments: cut-outs at their aspects, about 512 px long', async () => {
+  for (const [name, aspect] of Object.entries(ITEMS_META)) {
+    const { info, alpha } = await pixels(`${name}.webp`);
+    assert.equal(Math.max(info.width, info.height), 512, name);
+    assert.ok(
+      Math.abs(info.width / info.height / aspect - 1) < 0.005,
+      `${name} ${info.width}x${info.height}`,
+    );
+    assert.equal(alpha(0, 0), 0, `${name}: its corner is clear`);
+    let solid = 0;
+    for (let y = 0; y < info.height; y += 2) {
+      for (let x = 0; x < info.width; x += 2) if (alpha(x, y) > 128) solid++;
+    }
+    const cover = solid / ((info.width * info.height) / 4);
+    assert.ok(cover > 0.05 && cover < 0.95, `${name}: a cut-out (${cover.toFixed(2)} covered)`);
+  }
+});
+
+async function rgb(file) {
+  const { data, info } = await sharp(path.join(DIR, file))
+    .removeAlpha()
+    .raw()
+    .toBuffer({ resolveWithObject: true });
+  const at = (x, y) => [0, 1, 2].map((k) => data[(y * info.width + x) * 3 + k]);
+  return { info, at };
+}
+
+test('the city: two 180-degree halves that join at both edges, sky over the horizon', async () => {
+  const w = await rgb('sky-w.webp');
+  const e = await rgb('sky-e.webp');
+  assert.deepEqual([w.info.width, w.info.height], [4096, 1024]);
+  assert.deepEqual([e.info.width, e.info.height], [4096, 1024]);
+  // Across each join the columns on either side are alike, as much as neighbouring columns
+  // inside a picture are.
+  const diff = (a, xa, b, xb) => {
+    let s = 0;
+    for (let y = 0; y < 1024; y += 2) {
+      const p = a.at(xa, y);
+      const q = b.at(xb, y);
+      s += Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]);
+    }
+    return s / 512;
+  };
+  const inside = (diff(w, 2000, w, 2001) + diff(e, 2000, e, 2001)) / 2;
+  assert.ok(diff(w, 4095, e, 0) < inside * 3 + 6, `west into east ${diff(w, 4095, e, 0)}`);
+  assert.ok(diff(e, 4095, w, 0) < inside * 3 + 6, `east into west ${diff(e, 4095, w, 0)}`);
+  // High up it is blue sky in both; at the horizon the west is warmer than the east.
+  for (const p of [w, e]) {
+    const [r, , b] = p.at(1000, 40);
+    assert.ok(b > r + 40, `blue sky above (${r}, ${b})`);
+  }
+  const warm = (p) => {
+    let s = 0;
+    for (let x = 0; x < 4096; x += 16) {
+      const [r, , b] = p.at(x, Math.round(0.69 * 1024) - 60);
+      s += r - b;
+    }
+    return s;
+  };
+  assert.ok(warm(w) > warm(e), 'the low sun warms the west');
+});
+
+test('the surfaces: pavers repeat, the covering has gaps, wall, rug and photographs', async () => {
+  const pav = await pixels('roof-pavers.webp');
+  assert.equal(pav.info.width, pav.info.height);
+  const sch = await pixels('schach.webp');
+  let clear = 0;
+  let n = 0;
+  for (let y = 0; y < sch.info.height; y += 3)
+    for (let x = 0; x < sch.info.width; x += 3, n++) if (sch.alpha(x, y) < 115) clear++;
+  assert.ok(clear / n > 0.08 && clear / n < 0.4, `gaps in the mat: ${(clear / n).toFixed(2)}`);
+  // The pavers' joints lie on the tile's edges, so the repeat closes them: the rows at the top
+  // and the bottom edge are dark like a joint, the middle of a paver lighter.
+  const p = await rgb('roof-pavers.webp');
+  const S = p.info.width;
+  const lum = (x, y) => p.at(x, y).reduce((a, b) => a + b, 0) / 3;
+  for (const y of [0, S - 1])
+    assert.ok(lum(S / 8, y) < lum(S / 8, S / 8) - 30, `joint at row ${y}`);
+  for (const [file, size] of [
+    ['wall.jpg', [1024, 1024]],
+    ['kosel.jpg', [1024, 768]],
+    ['yerush.jpg', [1024, 768]],
+  ]) {
+    const { info } = await rgb(file);
+    assert.deepEqual([info.width, info.height], size, file);
+  }
+  const r = await rgb('rug.jpg');
+  assert.ok(r.info.width > 2 * r.info.height, 'the rug is long, for under the table');
 });
 
 function decode(file) {

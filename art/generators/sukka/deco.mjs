@@ -4,10 +4,7 @@
 import { canvas, ellipse, rad } from '../../lib/paint.mjs';
 import { mulberry32, seedOf } from '../../lib/rng.mjs';
 import { darken, lighten } from '../chars/paint.mjs';
-import { DECO_META } from './meta.mjs';
-
-export const DECO_W = 2048;
-export const DECO_H = 1536;
+import { DECO_META, DECO_SHEET } from './meta.mjs';
 
 const BALLS = {
   'ball-w': ['#fbf7ee', '#e8dcc4'],
@@ -172,7 +169,7 @@ function lantern(g, [x, y, w, h]) {
 }
 
 export function drawDeco() {
-  const { c, g } = canvas(DECO_W, DECO_H);
+  const { c, g } = canvas(DECO_SHEET.w, DECO_SHEET.h);
   const rand = mulberry32(seedOf('sukka-deco'));
   for (const [name, box] of Object.entries(DECO_META)) {
     g.save();
