@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
+  PAD_STUB,
   frames,
   holdUntil as holdKey,
   openGameForFile,
@@ -254,5 +255,35 @@ test('Escape leaves the cabin and the game runs on, not paused; the coin taken s
   await page.waitForFunction(() => ZT.sky.phase === 'ready', null, { timeout: 15000 });
   assert.equal(await zt(page, () => ZT.scene), 'level', 'never paused');
   await steps(page, 0);
+  assert.deepEqual(game.errors, []);
+});
+
+test('a controller: the stick slides the views, button 0 sits down, button 1 leaves', async () => {
+  const page = game.page;
+  await game.b.context.addInitScript(PAD_STUB);
+  await page.reload();
+  await page.waitForFunction(() => window.ZT && ZT.scene === 'title', null, { timeout: 20000 });
+  await board(page);
+  const pad = await zt(page, () => window.__plugPad('Test pad'));
+  await frames(page, 3);
+  const set = (fn) => zt(page, fn, pad);
+  await set((i) => (window.__pads[i].axes[0] = 0.9));
+  await page.waitForFunction(() => window.__plane.state.view === 'seat');
+  await frames(page, 5);
+  assert.equal(await zt(page, () => window.__plane.state.view), 'seat', 'once per push');
+  await set((i) => (window.__pads[i].axes[0] = 0));
+  await set((i) => (window.__pads[i].buttons[0].pressed = true));
+  await page.waitForFunction(() => window.__plane.state.seated);
+  await set((i) => (window.__pads[i].buttons[0].pressed = false));
+  await frames(page, 3);
+  await set((i) => (window.__pads[i].buttons[1].pressed = true));
+  await page.waitForFunction(() => !window.__plane);
+  const after = await zt(page, () => ({
+    open: !!document.querySelector('[data-place="plane"]'),
+    scene: ZT.scene,
+    phase: ZT.sky.phase,
+  }));
+  assert.deepEqual(after, { open: false, scene: 'level', phase: 'out' });
+  await set((i) => (window.__pads[i].buttons[1].pressed = false));
   assert.deepEqual(game.errors, []);
 });
