@@ -1,0 +1,109 @@
+// The place's full-window layer: its canvas, the shared button look, the hint box, the
+// tap-to-hear layer and, on touch devices, the arrow pad.
+
+const BUTTON_CSS =
+  'position:absolute;z-index:3;border:2px solid rgba(255,255,255,.6);' +
+  'background:rgba(60,36,20,.62);color:#fff;font:bold 14px Rubik,sans-serif;' +
+  'border-radius:16px;padding:6px 12px;cursor:pointer;touch-action:none;user-select:none;';
+const INSET = (side, px) => `calc(${px}px + env(safe-area-inset-${side}, 0px))`;
+
+/** Whether the browser reports touch. */
+export function touchDevice(win = window) {
+  return 'ontouchstart' in win || (win.navigator && win.navigator.maxTouchPoints > 0);
+}
+
+/** Sets a style record on an element. */
+function style(el, css) {
+  for (const [k, v] of Object.entries(css)) el.style[k] = v;
+  return el;
+}
+
+/**
+ * Builds the layer. o: { id, hintTop, hintHidden, tapHtml }. Returns the elements and
+ * `button(html, css, onPress, aria)`, which adds a button that takes its press for itself.
+ */
+export function buildOverlay(doc, o) {
+  const overlay = doc.createElement('div');
+  overlay.id = o.id;
+  overlay.style.cssText =
+    'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;' +
+    '-webkit-user-select:none;overflow:hidden;font-family:Rubik,sans-serif;';
+  const canvas = doc.createElement('canvas');
+  canvas.style.cssText = 'position:absolute;inset:0;width:100%;height:100%;display:block;';
+  overlay.appendChild(canvas);
+
+  const hint = doc.createElement('div');
+  hint.style.cssText =
+    `position:absolute;left:50%;top:${o.hintTop};transform:translateX(-50%);z-index:3;` +
+    'background:rgba(60,36,20,.78);color:#ffe9a8;border:2px solid #d9a935;border-radius:14px;' +
+    'font:600 15px Rubik,sans-serif;padding:8px 16px;pointer-events:none;text-align:center;' +
+    'transition:opacity 1s;white-space:nowrap;opacity:0;';
+  if (o.hintHidden) hint.style.display = 'none';
+  overlay.appendChild(hint);
+
+  const tap = doc.createElement('div');
+  tap.style.cssText =
+    'position:absolute;inset:0;z-index:2;background:rgba(0,0,0,.45);color:#fff;' +
+    'font:bold 20px Rubik,sans-serif;display:none;align-items:center;justify-content:center;' +
+    'flex-direction:column;text-align:center;cursor:pointer;';
+  tap.innerHTML = o.tapHtml || '';
+  overlay.appendChild(tap);
+
+  function button(html, css, onPress, aria) {
+    const b = doc.createElement('button');
+    b.type = 'button';
+    b.style.cssText = BUTTON_CSS;
+    style(b, css || {});
+    b.innerHTML = html;
+    if (aria) b.setAttribute('aria-label', aria);
+    b.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      e.stopPropagation();
+      onPress(e);
+    });
+    overlay.appendChild(b);
+    return b;
+  }
+
+  doc.body.appendChild(overlay);
+  return { overlay, canvas, hint, tap, button };
+}
+
+/** The exit button's place: top left, inside the safe area. */
+export const EXIT_CSS = { left: INSET('left', 10), top: INSET('top', 8) };
+
+const ARROWS = [
+  ['up', '▲', 'left:33%;top:0'],
+  ['down', '▼', 'left:33%;bottom:0'],
+  ['left', '◀', 'left:0;top:33%'],
+  ['right', '▶', 'right:0;top:33%'],
+];
+
+/** The arrow pad at the bottom left: the pad takes the fingers, the arrows only show. */
+export function buildPad(doc, overlay) {
+  const pad = doc.createElement('div');
+  pad.style.cssText =
+    `position:absolute;z-index:3;left:${INSET('left', 16)};bottom:${INSET('bottom', 16)};` +
+    'width:min(190px,44vh);height:min(190px,44vh);touch-action:none;';
+  const keys = {};
+  for (const [name, glyph, pos] of ARROWS) {
+    const k = doc.createElement('div');
+    k.style.cssText =
+      `position:absolute;${pos};width:34%;height:34%;border-radius:18px;` +
+      'border:2px solid #fff;background:rgba(20,20,20,.45);color:#fff;font-size:30px;' +
+      'display:flex;align-items:center;justify-content:center;pointer-events:none;' +
+      'box-sizing:border-box;';
+    k.textContent = glyph;
+    pad.appendChild(k);
+    keys[name] = k;
+  }
+  overlay.appendChild(pad);
+  return {
+    pad,
+    light(lit) {
+      for (const [name, k] of Object.entries(keys)) {
+        k.style.background = lit[name] ? 'rgba(255,200,40,.55)' : 'rgba(20,20,20,.45)';
+      }
+    },
+  };
+}
