@@ -5,7 +5,19 @@
 // end exactly where the row behind may show.
 import { canvas } from '../../lib/paint.mjs';
 import { SEATS } from '../../../client/places/plane/data.js';
-import { camera, finish, hgrad, path, pool, rrect, shade, surface, vgrad } from './look.mjs';
+import {
+  LEATHER,
+  WOOD,
+  camera,
+  finish,
+  hgrad,
+  path,
+  pool,
+  rrect,
+  shade,
+  surface,
+  vgrad,
+} from './look.mjs';
 
 export const W = 1536;
 export const H = 1024;
@@ -33,9 +45,8 @@ export const CONSOLES = {
   K: [1130, 1278, 500],
 };
 
-const LEATHER = ['#2d3956', '#1d2740', '#141b2e'];
+// The aft shells a shade darker than the near ones of the other views: the far cabin is lit less.
 const SHELL = ['#cfc6b8', '#a99f90', '#7c7366'];
-const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
 
 function room(g) {
   // Walls, bins and ceiling as one warm shell first.

@@ -1,7 +1,9 @@
 // Materials and light for the cabin pictures: the camera's projection, surface noise laid over a
 // clipped shape (leather, fabric, carpet, plastic), soft light pools and the last photographic
 // pass (exposure falloff, grain).
-import { canvas, lin, rad } from '../../lib/paint.mjs';
+import { canvas, lin, rad, rr as rrect } from '../../lib/paint.mjs';
+
+export { rrect };
 import { fbm } from '../../lib/paint-noise.mjs';
 import { mulberry32 } from '../../lib/rng.mjs';
 
@@ -110,16 +112,24 @@ export function shade(g, x, y, rx, ry, alpha) {
   g.restore();
 }
 
-/** A rounded rectangle path. */
-export function rrect(g, x, y, w, h, r) {
-  const q = Math.min(r, w / 2, h / 2);
-  g.beginPath();
-  g.moveTo(x + q, y);
-  g.arcTo(x + w, y, x + w, y + h, q);
-  g.arcTo(x + w, y + h, x, y + h, q);
-  g.arcTo(x, y + h, x, y, q);
-  g.arcTo(x, y, x + w, y, q);
-  g.closePath();
+/** The cabin's palette: wood veneer, the suites' cream shells, navy leather (light to dark). */
+export const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
+export const SHELL = ['#d9d1c3', '#b8ae9f', '#6b6357'];
+export const LEATHER = ['#2d3956', '#1d2740', '#141b2e'];
+
+/**
+ * A rounded panel filled with `fill` and its material, then swept across by light: `light` is
+ * the sweep's gradient stops from its left edge to its right.
+ */
+export function litPanel(g, [x, y, w, h, r], fill, kind, light, amount = 0.45, scale = 1) {
+  rrect(g, x, y, w, h, r);
+  surface(g, fill, kind, amount, scale);
+  g.save();
+  rrect(g, x, y, w, h, r);
+  g.clip();
+  g.fillStyle = lin(g, x, 0, x + w, 0, light);
+  g.fillRect(x, y, w, h);
+  g.restore();
 }
 
 /** A vertical gradient from stops. */

@@ -4,12 +4,21 @@
 // aisle running on at the right.
 import { canvas } from '../../lib/paint.mjs';
 import { PAPER_SCREENS } from '../../../client/places/plane/data.js';
-import { finish, hgrad, pool, rrect, shade, surface, vgrad } from './look.mjs';
+import {
+  SHELL,
+  WOOD,
+  finish,
+  hgrad,
+  litPanel,
+  pool,
+  rrect,
+  shade,
+  surface,
+  vgrad,
+} from './look.mjs';
 
 export const W = 1536;
 export const H = 1024;
-const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
-const SHELL = ['#d9d1c3', '#b8ae9f', '#6b6357'];
 
 function cabin(g) {
   g.fillStyle = vgrad(g, 0, H, [
@@ -162,30 +171,25 @@ function cabin(g) {
 // under each and the divider between them.
 function frontWall(g) {
   const [L, R] = PAPER_SCREENS.map((s) => s.rect);
-  rrect(g, 262, 150, 880, 620, 30);
-  surface(
+  litPanel(
     g,
+    [262, 150, 880, 620, 30],
     vgrad(g, 150, 770, [
       [0, SHELL[0]],
       [0.55, SHELL[1]],
       [1, SHELL[2]],
     ]),
     'plastic',
+    [
+      [0, 'rgba(255,248,232,0.3)'],
+      [0.45, 'rgba(255,248,232,0)'],
+      [1, 'rgba(20,15,10,0.3)'],
+    ],
     0.45,
     1.2,
   );
-  g.save();
-  rrect(g, 262, 150, 880, 620, 30);
-  g.clip();
-  g.fillStyle = hgrad(g, 262, 1142, [
-    [0, 'rgba(255,248,232,0.3)'],
-    [0.45, 'rgba(255,248,232,0)'],
-    [1, 'rgba(20,15,10,0.3)'],
-  ]);
-  g.fillRect(262, 150, 880, 620);
   g.fillStyle = 'rgba(255,252,244,0.7)';
-  g.fillRect(262, 150, 880, 4);
-  g.restore();
+  g.fillRect(292, 150, 820, 4);
   for (const [x0, y0, x1, y1] of [L, R]) {
     const pad = (y1 - y0) * 0.32;
     // Wood shelf below the screen.

@@ -3,11 +3,21 @@
 // right where the coin will rest, the leg rest and the tartan blanket's edge at the bottom.
 import { canvas } from '../../lib/paint.mjs';
 import { SCREEN_1A, BIG } from '../../../client/places/plane/data.js';
-import { finish, hgrad, pool, rrect, shade, surface, vgrad } from './look.mjs';
+import {
+  LEATHER,
+  WOOD,
+  finish,
+  hgrad,
+  litPanel,
+  pool,
+  rrect,
+  shade,
+  surface,
+  vgrad,
+} from './look.mjs';
 
 export const W = 1536;
 export const H = 1024;
-const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
 
 function walls(g) {
   // The cabin beyond: warm white wall and ceiling, lit from the window.
@@ -96,28 +106,23 @@ function windowPane(g) {
 function frontWall(g) {
   // The suite's front wall, a deep panel in cream leather-look with a wood band.
   const [x0, y0, x1, y1] = SCREEN_1A;
-  rrect(g, 300, 110, 1010, 780, 36);
-  surface(
+  litPanel(
     g,
+    [300, 110, 1010, 780, 36],
     vgrad(g, 110, 890, [
       [0, '#d7cfc1'],
       [0.6, '#b2a898'],
       [1, '#7c7366'],
     ]),
     'plastic',
+    [
+      [0, 'rgba(255,248,232,0.25)'],
+      [0.4, 'rgba(255,248,232,0)'],
+      [1, 'rgba(20,15,10,0.25)'],
+    ],
     0.45,
     1.2,
   );
-  g.save();
-  rrect(g, 300, 110, 1010, 780, 36);
-  g.clip();
-  g.fillStyle = hgrad(g, 300, 1310, [
-    [0, 'rgba(255,248,232,0.25)'],
-    [0.4, 'rgba(255,248,232,0)'],
-    [1, 'rgba(20,15,10,0.25)'],
-  ]);
-  g.fillRect(300, 110, 1010, 780);
-  g.restore();
   // Wood band under the screen with a shelf lip.
   g.beginPath();
   g.rect(300, 610, 1010, 64);
@@ -168,27 +173,24 @@ function frontWall(g) {
   g.fill();
   shade(g, 800, 720, 420, 60, 0.4);
   // The ottoman in the well: a navy leather pad, its top lit from the window side.
-  rrect(g, 500, 800, 600, 260, 40);
-  surface(
+  litPanel(
     g,
+    [500, 800, 600, 260, 40],
     vgrad(g, 800, 1024, [
       [0, '#34406a'],
-      [0.25, '#26314d'],
+      [0.25, LEATHER[1]],
       [1, '#10162a'],
     ]),
     'leather',
+    [
+      [0, 'rgba(255,244,222,0.16)'],
+      [0.5, 'rgba(255,244,222,0)'],
+      [1, 'rgba(0,0,0,0.25)'],
+    ],
     0.5,
     0.8,
   );
   g.save();
-  rrect(g, 500, 800, 600, 260, 40);
-  g.clip();
-  g.fillStyle = hgrad(g, 500, 1100, [
-    [0, 'rgba(255,244,222,0.16)'],
-    [0.5, 'rgba(255,244,222,0)'],
-    [1, 'rgba(0,0,0,0.25)'],
-  ]);
-  g.fillRect(500, 800, 600, 260);
   g.strokeStyle = 'rgba(200,180,150,0.3)';
   g.setLineDash([7, 7]);
   g.lineWidth = 2;
