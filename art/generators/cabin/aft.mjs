@@ -4,7 +4,7 @@
 // family on the hip lines and inside the clip rectangles of its seat table, so each row's shells
 // end exactly where the row behind may show.
 import { canvas } from '../../lib/paint.mjs';
-import { SEATS } from '../../../client/places/plane/data.js';
+import { SEATS, PIC_W as W, PIC_H as H } from '../../../client/places/plane/data.js';
 import {
   LEATHER,
   WOOD,
@@ -15,22 +15,27 @@ import {
   pool,
   rrect,
   shade,
+  shellFill,
   surface,
   vgrad,
 } from './look.mjs';
 
-export const W = 1536;
-export const H = 1024;
 const cam = camera({ cx: 745, cy: 162, f: 1000, eye: 1.77 });
 const BACK_Z = 7.7;
 const WALL_X = 2.1;
 
 /**
- * The suites' shells row by row: x from, x to and the top edge. A shell's top is where the
- * people of the row behind it are cut (their clip rectangles' bottoms).
+ * The suites' shells row by row: x from, x to and the top edge (1A's steps in below its
+ * console's top, leaving the aisle free round the coin). A shell's top is where the people of the
+ * row behind it are cut (their clip rectangles' bottoms).
  */
 export const SHELLS = {
-  0: { A: [30, 372, 345], D: [478, 754, 352], G: [772, 1014, 350], K: [1128, 1500, 335] },
+  0: {
+    A: [30, 372, 345, [322, 520]],
+    D: [478, 754, 352],
+    G: [772, 1014, 350],
+    K: [1128, 1500, 335],
+  },
   1: { A: [262, 532, 305], D: [566, 768, 298], G: [756, 934, 298], K: [958, 1228, 300] },
   2: { A: [404, 566, 268], D: [622, 758, 265], G: [750, 878, 265], K: [926, 1090, 268] },
   3: { A: [478, 582, 246], D: [644, 756, 241], G: [754, 860, 241], K: [912, 1016, 246] },
@@ -290,24 +295,30 @@ function bulkhead(g) {
   }
 }
 
+// A shell's outline: a rounded block, or with `waist` [x, y] its right side stepping in to x
+// below y (where the aisle opens beside it).
+function shellPath(g, x0, x1, top, bottom, r, waist) {
+  if (!waist) return rrect(g, x0, top, x1 - x0, bottom - top, r);
+  const [xw, yw] = waist;
+  g.beginPath();
+  g.moveTo(x0 + r, top);
+  g.arcTo(x1, top, x1, bottom, r);
+  g.arcTo(x1, yw, xw, yw, 14);
+  g.arcTo(xw, yw, xw, bottom, 14);
+  g.arcTo(xw, bottom, x0, bottom, r);
+  g.arcTo(x0, bottom, x0, top, r);
+  g.arcTo(x0, top, x1, top, r);
+  g.closePath();
+}
+
 // One suite's shell: a rounded, upholstered-looking hard shell in warm grey, lit from above and
 // from the windows.
-function shell(g, x0, x1, top, bottom, side, r) {
-  rrect(g, x0, top, x1 - x0, bottom - top, r);
-  surface(
-    g,
-    vgrad(g, top, bottom, [
-      [0, SHELL[0]],
-      [0.35, SHELL[1]],
-      [1, SHELL[2]],
-    ]),
-    'plastic',
-    0.45,
-    1,
-  );
+function shell(g, x0, x1, top, bottom, side, r, waist) {
+  shellPath(g, x0, x1, top, bottom, r, waist);
+  shellFill(g, top, bottom, 0.35, SHELL);
   // The lip along the top catches the cove light.
   g.save();
-  rrect(g, x0, top, x1 - x0, bottom - top, r);
+  shellPath(g, x0, x1, top, bottom, r, waist);
   g.clip();
   g.fillStyle = vgrad(g, top, top + r, [
     [0, 'rgba(255,252,244,0.75)'],
@@ -498,11 +509,11 @@ function seats(g) {
     const bottom = rowFloor(r);
     for (const L of ['A', 'D', 'G', 'K']) {
       const s = SEATS[`${r}${L}`];
-      const [x0, x1, top] = SHELLS[r][L];
+      const [x0, x1, top, waist] = SHELLS[r][L];
       const side = L === 'A' || L === 'D' ? -1 : 1;
       // The suite's shadow on the carpet.
       shade(g, (x0 + x1) / 2, bottom, (x1 - x0) * 0.62, (bottom - top) * 0.06 + 8, 0.55);
-      shell(g, x0, x1, top, bottom, side, Math.max(8, (x1 - x0) * 0.1));
+      shell(g, x0, x1, top, bottom, side, Math.max(8, (x1 - x0) * 0.1), waist);
       seat(g, s, top, bottom - 4, side);
     }
     if (r === 0) for (const k of Object.keys(CONSOLES)) console_(g, CONSOLES[k], 1000, k);

@@ -117,6 +117,21 @@ export const WOOD = ['#7a5236', '#5a3a24', '#3c2617'];
 export const SHELL = ['#d9d1c3', '#b8ae9f', '#6b6357'];
 export const LEATHER = ['#2d3956', '#1d2740', '#141b2e'];
 
+/** Fills the current path as a cream shell, light at `top`, dark at `bottom`. */
+export function shellFill(g, top, bottom, mid = 0.35, shell = SHELL) {
+  surface(
+    g,
+    lin(g, 0, top, 0, bottom, [
+      [0, shell[0]],
+      [mid, shell[1]],
+      [1, shell[2]],
+    ]),
+    'plastic',
+    0.45,
+    1,
+  );
+}
+
 /**
  * A rounded panel filled with `fill` and its material, then swept across by light: `light` is
  * the sweep's gradient stops from its left edge to its right.

@@ -3,7 +3,7 @@
 // high seat backs in front of us hiding Darvo and Quentel, the window wall at the left and the
 // aisle running on at the right.
 import { canvas } from '../../lib/paint.mjs';
-import { PAPER_SCREENS } from '../../../client/places/plane/data.js';
+import { PAPER_SCREENS, PIC_W as W, PIC_H as H } from '../../../client/places/plane/data.js';
 import {
   SHELL,
   WOOD,
@@ -13,12 +13,10 @@ import {
   pool,
   rrect,
   shade,
+  shellFill,
   surface,
   vgrad,
 } from './look.mjs';
-
-export const W = 1536;
-export const H = 1024;
 
 function cabin(g) {
   g.fillStyle = vgrad(g, 0, H, [
@@ -257,17 +255,7 @@ function seatBack(g, x0, x1, top, lean) {
   g.lineTo(x1 + 14, H + 10);
   g.lineTo(x0 - 14, H + 10);
   g.closePath();
-  surface(
-    g,
-    vgrad(g, top, H, [
-      [0, SHELL[0]],
-      [0.3, SHELL[1]],
-      [1, SHELL[2]],
-    ]),
-    'plastic',
-    0.45,
-    1,
-  );
+  shellFill(g, top, H, 0.3);
   g.save();
   g.clip();
   g.fillStyle = hgrad(g, x0, x1, [

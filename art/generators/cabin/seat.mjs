@@ -2,7 +2,7 @@
 // puts the moving map on it), the window at the left full of daylight, the side console at the
 // right where the coin will rest, the leg rest and the tartan blanket's edge at the bottom.
 import { canvas } from '../../lib/paint.mjs';
-import { SCREEN_1A, BIG } from '../../../client/places/plane/data.js';
+import { SCREEN_1A, BIG, PIC_W as W, PIC_H as H } from '../../../client/places/plane/data.js';
 import {
   LEATHER,
   WOOD,
@@ -15,9 +15,6 @@ import {
   surface,
   vgrad,
 } from './look.mjs';
-
-export const W = 1536;
-export const H = 1024;
 
 function walls(g) {
   // The cabin beyond: warm white wall and ceiling, lit from the window.
