@@ -52,14 +52,19 @@ test('standing up in the climb keeps the flight; sitting again starts nothing ne
   assert.equal(st.flight.phase, 'climb');
 });
 
-test('standing up before the roll still takes off; a second sit sets nothing again', () => {
+test('up and down again at the gate: the belt message again, the roll still 3.5 s after the first', () => {
   const st = newCabin(false);
   sit(st);
   run(st, 1);
   stand(st);
-  run(st, 3);
-  assert.equal(st.flight.phase, 'roll');
-  assert.deepEqual(sit(st), []);
+  run(st, 1);
+  assert.deepEqual(sit(st), [{ chime: true }, { say: MESSAGES.belt }]);
+  run(st, 1.4);
+  assert.equal(st.flight.phase, 'gate');
+  run(st, 0.2);
+  assert.equal(st.flight.phase, 'roll', 'at 3.5 s from the first sit');
+  stand(st);
+  assert.deepEqual(sit(st), [], 'once rolling, sitting starts nothing');
 });
 
 test('the coin waits for the player to be seated in the cruise, then is told once and taken', () => {

@@ -44,9 +44,6 @@ export function tartanTile(make, rand = Math.random) {
     g.fillRect(p, 0, 3, 48);
     g.fillRect(0, p, 48, 3);
   }
-  g.fillStyle = 'rgba(120,40,60,0.16)';
-  g.fillRect(21, 0, 2, 48);
-  g.fillRect(0, 21, 48, 2);
   for (let i = 0; i < 160; i++) {
     g.fillStyle = rand() < 0.5 ? 'rgba(255,255,255,0.05)' : 'rgba(0,0,0,0.12)';
     g.fillRect(Math.floor(rand() * 48), Math.floor(rand() * 48), 1, 1);

@@ -197,7 +197,7 @@ function pollPads(p) {
     pads.push({ index: g.index, axes: g.axes, buttons: g.buttons.map((b) => !!b.pressed) });
   }
   const actions = padActions(pads, p.pads);
-  if (actions.length) wake(p);
+  if (actions.length || pads.some((q) => q.buttons.some(Boolean))) wake(p);
   for (const a of actions) act(p, a);
 }
 

@@ -61,8 +61,9 @@ export function sit(st) {
   if (st.seated) return [];
   st.seated = true;
   st.view = 'seat';
-  if (st.flight.phase !== 'gate' || st.takeoffAt >= 0) return [];
-  st.takeoffAt = st.clock + TAKEOFF_AFTER;
+  if (st.flight.phase !== 'gate') return [];
+  // Sitting down again before the roll: the same welcome, but the first take-off time stands.
+  if (st.takeoffAt < 0) st.takeoffAt = st.clock + TAKEOFF_AFTER;
   return [{ chime: true }, { say: MESSAGES.belt }];
 }
 
