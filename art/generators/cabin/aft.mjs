@@ -496,6 +496,35 @@ function console_(g, [x0, x1, top], bottom, key) {
     ]);
     g.fill();
   }
+  if (key !== 'mid') {
+    // A cubby in its face with a bottle of water in the shadow, and a seam lower down.
+    const cy = top + deep + 40;
+    rrect(g, x0 + 0.14 * w, cy, 0.72 * w, 120, 10);
+    g.fillStyle = vgrad(g, cy, cy + 120, [
+      [0, 'rgba(25,20,16,0.85)'],
+      [1, 'rgba(60,52,44,0.7)'],
+    ]);
+    g.fill();
+    const bx = x0 + 0.36 * w;
+    rrect(g, bx, cy + 38, 0.16 * w, 82, 6);
+    g.fillStyle = vgrad(g, cy + 38, cy + 120, [
+      [0, 'rgba(170,200,225,0.55)'],
+      [1, 'rgba(90,120,150,0.45)'],
+    ]);
+    g.fill();
+    g.fillStyle = 'rgba(230,240,250,0.5)';
+    g.fillRect(bx + 3, cy + 44, 2, 66);
+    g.fillStyle = 'rgba(255,248,235,0.35)';
+    g.fillRect(x0 + 0.14 * w, cy + 120, 0.72 * w, 2);
+    g.fillStyle = 'rgba(40,34,28,0.35)';
+    g.fillRect(x0 + 6, top + deep + 230, w - 12, 2);
+  }
+  // Lower down the carpet's shadow creeps up the face.
+  g.fillStyle = vgrad(g, bottom - 260, bottom, [
+    [0, 'rgba(20,16,24,0)'],
+    [1, 'rgba(20,16,24,0.55)'],
+  ]);
+  g.fillRect(x0, bottom - 260, w, 260);
   shade(g, (x0 + x1) / 2, bottom, w * 0.7, 14, 0.5);
 }
 
