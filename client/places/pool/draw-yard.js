@@ -266,8 +266,11 @@ function effects(g, camX, fx) {
 function sign(g, camX, t) {
   const x = YARD.exitX + 36 - camX;
   if (x < -40) return;
-  const y = ground - 70 + 3 * Math.sin(2.4 * t);
-  g.fillStyle = 'rgba(20,40,60,0.55)';
+  const y = ground - 108 + 3 * Math.sin(2.4 * t);
+  // a post from the deck, the board bobbing on it
+  g.fillStyle = '#6b4a2a';
+  g.fillRect(x - 2, y, 4, ground - 2 - y);
+  g.fillStyle = 'rgba(20,40,60,0.7)';
   g.beginPath();
   g.roundRect(x - 22, y - 15, 44, 30, 8);
   g.fill();
@@ -290,8 +293,10 @@ export function drawYard(g, W, Y, pics, still, coin2d) {
     g.drawImage(still, sx, 0, sw, still.height, 0, 0, sw / res, 360);
   }
   caustics(g, camX, W, t);
-  waterfall(g, camX, t);
   waterTop(g, camX, W, t);
+  waterfall(g, camX, t);
+  // the way-out sign stands on the deck, behind whoever walks past it
+  sign(g, camX, t);
   const kids = [...Y.kids].sort((a, b) => a.z - b.z);
   for (const k of kids) {
     const x = k.x - camX;
@@ -327,5 +332,4 @@ export function drawYard(g, W, Y, pics, still, coin2d) {
   }
   glass(g, camX, W, t);
   effects(g, camX, Y.fx);
-  sign(g, camX, t);
 }

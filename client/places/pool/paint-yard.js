@@ -145,10 +145,19 @@ export function paintYard(make, res) {
   g.scale(res, res);
   const rand = seeded(7);
   poolBack(g);
-  deckTop(g, 0, pool.x0, rand);
-  deckTop(g, fall.x1, YARD.w, rand);
-  deckFront(g, 0, pool.x0, rand);
-  deckFront(g, fall.x1, YARD.w, rand);
+  // each stretch of deck kept to its own span
+  for (const [x0, x1] of [
+    [0, pool.x0],
+    [fall.x1, YARD.w],
+  ]) {
+    g.save();
+    g.beginPath();
+    g.rect(x0, 0, x1 - x0, 400);
+    g.clip();
+    deckTop(g, x0, x1, rand);
+    deckFront(g, x0, x1, rand);
+    g.restore();
+  }
   // under the glass: the pool's floor slab
   g.fillStyle = '#6f6252';
   g.fillRect(pool.x0, pool.floor + 6, pool.x1 - pool.x0, 60);
