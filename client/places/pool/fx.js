@@ -57,7 +57,7 @@ export function stepEffects(Y, dt) {
   age(bubbles, dt, (p) => {
     p.y += p.vy * dt;
     p.x += Math.sin(p.t * 9) * 6 * dt;
-    if (p.y < surf) p.t = p.life;
+    if (p.y < p.top) p.t = p.life;
   });
   age(mist, dt, (p) => {
     p.x += p.vx * dt;

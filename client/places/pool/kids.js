@@ -73,5 +73,15 @@ export function stepKids(Y, dt) {
       Y.rings.push(ripple(k.x, { y: wl, z: k.z }));
     }
     if (rand() < 0.5 * dt) Y.rings.push(ripple(k.x, { y: wl, z: k.z }));
+    if (rand() < 0.4 * dt) {
+      Y.fx.bubbles.push({
+        x: k.x + (rand() - 0.5) * 10,
+        y: wl + 12,
+        vy: -20,
+        top: wl,
+        t: 0,
+        life: 1,
+      });
+    }
   }
 }

@@ -2,7 +2,7 @@
 // waterfall wall, falling into the pool, swimming and climbing out, the big coin and the way
 // out on the left. Steps take dt and an input record and push what should be heard onto
 // Y.events; drawing reads the record. The environment (random source, coin calls) is given.
-import { COIN, LANDING, MOVE, YARD } from './data.js';
+import { COIN, FX, LANDING, MOVE, YARD } from './data.js';
 import { addDrops, addSparks, ripple, stepEffects } from './fx.js';
 import { makeKids, stepKids } from './kids.js';
 
@@ -202,12 +202,13 @@ function swimmerMarks(Y, dt) {
   if (!P.swimming) return;
   P.bubbleT += dt;
   P.rippleT += dt;
-  if (P.bubbleT >= 0.25) {
-    P.bubbleT -= 0.25;
-    Y.fx.bubbles.push({ x: P.x + P.face * 8, y: P.y - MOVE.h * 0.7, vy: -40, t: 0, life: 1.2 });
+  if (P.bubbleT >= 1 / FX.bubbleRate) {
+    P.bubbleT -= 1 / FX.bubbleRate;
+    const y = Math.max(pool.surf + 4, P.y - MOVE.h * 0.5);
+    Y.fx.bubbles.push({ x: P.x + P.face * 8, y, vy: -40, top: pool.surf, t: 0, life: 1.2 });
   }
-  if (P.rippleT >= 0.4) {
-    P.rippleT -= 0.4;
+  if (P.rippleT >= 1 / FX.rippleRate) {
+    P.rippleT -= 1 / FX.rippleRate;
     Y.ripples.push(ripple(P.x));
   }
 }
