@@ -1,0 +1,245 @@
+/* global ZT */
+// The pool approach in the real page with its real module: the drone box in Florida, the flight
+// over the house, the landing on the deck, a swim across the pool, the big coin taken and saved,
+// and the way out on the left back to the street; then the place's keys and controller exits.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  PAD_STUB,
+  frames,
+  holdUntil as holdKey,
+  openGameForFile,
+  picturesSettled,
+  shot,
+  stepUntil,
+} from './harness.mjs';
+
+const game = openGameForFile();
+const FLORIDA = 2;
+const MODULE = '/js/pool/pool.js?v=19';
+
+// The place's module as the game loaded it (the same address gives the same module), kept on
+// the page so conditions can read its state without waiting on an import.
+function grab(page) {
+  return page.evaluate(async (url) => {
+    window.__poolMod = await import(url);
+  }, MODULE);
+}
+
+// What the conditions and checks read of the open place.
+const STATE = `(() => {
+  const p = window.__poolMod?._peek();
+  if (!p) return null;
+  const Y = p.yard;
+  return { phase: p.phase, pt: p.pt, trans: !!p.trans, P: Y && { ...Y.P }, let: !!Y?.land.let,
+    big: Y && { ...Y.big }, t: Y ? Y.t : 0 };
+})()`;
+
+const pool = (page) => page.evaluate(STATE);
+
+// Waits until the place's state satisfies `cond` (an expression over `s`).
+async function until(page, cond, what, timeout = 60000) {
+  await page
+    .waitForFunction(`(() => { const s = ${STATE}; return !!s && (${cond}); })()`, null, {
+      timeout,
+      polling: 50,
+    })
+    .catch(() => assert.fail(`${what}: ${cond}`));
+}
+
+async function look(page, name) {
+  await frames(page, 2);
+  return shot(page, name);
+}
+
+// Holds a key down while the place's state does not yet satisfy `cond`.
+async function holdWhile(page, key, cond, what, timeout) {
+  await page.keyboard.down(key);
+  try {
+    await until(page, cond, what, timeout);
+  } finally {
+    await page.keyboard.up(key);
+  }
+}
+
+test('by drone over the house into the yard, across the pool to the coin, and out on the left', async () => {
+  const page = game.page;
+  await page.evaluate((idx) => {
+    ZT.hold(true, 5);
+    ZT.loadLevel(idx);
+    ZT.go('level');
+    ZT.ENTS.length = 0;
+    const P = ZT.P;
+    Object.assign(P, { x: 87.5 * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
+    ZT.step(2);
+  }, FLORIDA);
+  await picturesSettled(page);
+  assert.ok((await holdKey(page, 'jump', 'ZT.drone', 60)) >= 0, 'the drone box hit');
+  assert.ok((await stepUntil(page, 'ZT.scene !== "level"', 900, { anyScene: true })) >= 0);
+  assert.equal(await page.evaluate(() => ZT.scene), 'pool');
+  await page.waitForSelector('#poolLayer', { timeout: 15000 });
+  await grab(page);
+  const pad = await page.evaluate(() => getComputedStyle(document.getElementById('pad')).zIndex);
+  assert.equal(pad, '60', 'the touch pad above the place');
+
+  // The flight: up from the street, over the fountain and the roof, down to the deck.
+  await picturesSettled(page);
+  for (const [at, name] of [
+    [0.7, 'gate'],
+    [2.6, 'fountain'],
+    [4.2, 'roof'],
+    [6.9, 'deck'],
+  ]) {
+    await until(page, `s.phase === 'flight' && s.pt >= ${at}`, `the flight at ${at} s`);
+    await look(page, `pool-flight-${name}`);
+  }
+  await until(page, `s.phase === 'yard'`, 'into the yard');
+  await picturesSettled(page);
+  await until(page, 's.t >= 0.8', 'coming down');
+  await look(page, 'pool-landing');
+  await until(page, 's.let', 'let go on the deck');
+  let s = await pool(page);
+  assert.deepEqual([s.P.x, s.P.y, s.P.onGround], [420, 280, true]);
+  await look(page, 'pool-yard');
+
+  // Walk right into the pool and swim to the waterfall wall.
+  await holdWhile(page, 'ArrowRight', 's.P.swimming', 'fell in', 15000);
+  await until(page, 's.P.y > 300', 'under the surface');
+  await look(page, 'pool-in-water');
+  await holdWhile(page, 'ArrowRight', 's.P.x >= 1570', 'swam across', 90000);
+  await until(page, 'Math.abs(s.P.y - 322.1) < 3 && Math.abs(s.P.vy) < 20', 'floating');
+  // A jump at the wall from the floating depth climbs out onto the waterfall wall.
+  await holdWhile(page, 'KeyZ', 's.P.onGround', 'climbed out', 5000);
+  s = await pool(page);
+  assert.deepEqual([s.P.y, s.P.swimming], [214, false], 'standing on the waterfall wall');
+  await look(page, 'pool-on-wall');
+
+  // On to the far end; the coin shows once 8 s have passed in the yard.
+  await holdWhile(page, 'ArrowRight', 's.P.x >= 2030 && s.P.onGround', 'to the far end', 20000);
+  await until(page, 's.big.shown', 'the coin shows', 20000);
+  s = await pool(page);
+  assert.ok(s.big.showT >= 8, 'not before 8 s in the yard');
+  assert.equal(await page.evaluate(() => window.ZT_BIG.has('pool')), false);
+  await until(page, 'Math.abs(s.P.vx) < 2', 'standing');
+  await look(page, 'pool-coin');
+  await holdWhile(page, 'KeyZ', 's.big.taken', 'the coin taken', 5000);
+  await until(page, 's.big.vanish >= 0.3', 'the coin rising away');
+  await look(page, 'pool-coin-taken');
+  const saved = await page.evaluate(() => ({
+    has: window.ZT_BIG.has('pool'),
+    stored: JSON.parse(localStorage.getItem('zt2_save')).big?.pool,
+  }));
+  assert.deepEqual(saved, { has: true, stored: 1 }, 'the coin is in the save');
+
+  // The way back across is the same swim; the test puts the player back on the near deck and
+  // walks him out on the left.
+  await page.evaluate(() => {
+    const P = window.__poolMod._peek().yard.P;
+    Object.assign(P, { x: 160, y: 280, vx: 0, vy: 0, onGround: true });
+  });
+  await page.keyboard.down('ArrowLeft');
+  await page.waitForSelector('#poolLayer', { state: 'detached', timeout: 15000 });
+  await page.keyboard.up('ArrowLeft');
+  const back = await page.evaluate(() => ({
+    scene: ZT.scene,
+    drone: ZT.drone,
+    x: ZT.P.x + ZT.P.w / 2,
+    gate: ZT.LV.def.zaltov.gate,
+    pad: document.getElementById('pad').style.zIndex,
+  }));
+  assert.equal(back.scene, 'level');
+  assert.equal(back.drone, null);
+  assert.ok(back.x > back.gate, 'back on the street past the gate');
+  assert.equal(back.pad, '');
+  assert.deepEqual(game.errors, []);
+});
+
+// Opens the real module straight, with an exit that counts its calls; `tap` taps the canvas
+// at once, before its first frame.
+async function openDirect(page, { tap = false } = {}) {
+  await page.evaluate(
+    async ([url, tap]) => {
+      window.__exits = 0;
+      (await import(url)).openPool({
+        mode: 'drone',
+        version: 19,
+        char: 'pirla',
+        onExit: () => window.__exits++,
+      });
+      const cv = document.querySelector('#poolLayer canvas');
+      if (tap) cv.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+    },
+    [MODULE, tap],
+  );
+  await grab(page);
+}
+
+test('Escape leaves the place without reaching the game; opening twice opens once', async () => {
+  const page = game.page;
+  await page.evaluate(() => {
+    ZT.hold(false);
+    ZT.loadLevel(2);
+    ZT.go('level');
+  });
+  // A tap in the first 1.2 s does not skip the flight.
+  await openDirect(page, { tap: true });
+  await page.evaluate(async (url) => (await import(url)).openPool({ onExit() {} }), MODULE);
+  assert.equal(await page.locator('#poolLayer').count(), 1, 'opening twice opens once');
+  await frames(page, 3);
+  const early = await pool(page);
+  assert.deepEqual([early.phase, early.trans], ['flight', false]);
+  await page.evaluate(() => window.__poolMod._peek().press.tap).then((t) => assert.equal(t, false));
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#poolLayer', { state: 'detached' });
+  await frames(page, 3);
+  const after = await page.evaluate(
+    async (url) => ({
+      exits: window.__exits,
+      open: (await import(url)).isOpen(),
+      scene: ZT.scene,
+    }),
+    MODULE,
+  );
+  assert.deepEqual(
+    after,
+    { exits: 1, open: false, scene: 'level' },
+    'Escape did not pause the game',
+  );
+  // The keys are the game's again.
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => ZT.scene === 'pause');
+  await page.evaluate(() => ZT.go('level'));
+});
+
+test('a controller: jump skips the flight after 1.2 s; select closes the place', async () => {
+  const page = game.page;
+  await page.addInitScript(PAD_STUB);
+  await page.reload();
+  await page.waitForFunction(() => window.ZT && ZT.scene === 'title');
+  await page.evaluate(() => {
+    ZT.loadLevel(2);
+    ZT.go('pool');
+  });
+  const idx = await page.evaluate(() => window.__plugPad('Test pad (STANDARD GAMEPAD)'));
+  await openDirect(page);
+  await until(page, 's.pt >= 1.3', 'past the first 1.2 s');
+  const press = (b, on) =>
+    page.evaluate(
+      ([i, b, on]) => {
+        const btn = window.__pads[i].buttons[b];
+        btn.pressed = on;
+        btn.value = on ? 1 : 0;
+      },
+      [idx, b, on],
+    );
+  await press(1, true); // A on the right face button
+  await until(page, 's.trans', 'skipping');
+  await press(1, false);
+  await until(page, `s.phase === 'yard'`, 'in the yard');
+  await until(page, '!s.trans', 'the transition over');
+  await look(page, 'pool-yard-skipped');
+  await press(8, true);
+  await page.waitForSelector('#poolLayer', { state: 'detached' });
+  await press(8, false);
+  assert.equal(await page.evaluate(() => window.__exits), 1);
+});
