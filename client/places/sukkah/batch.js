@@ -194,3 +194,41 @@ export function glowTexture(THREE, canvas) {
   t.colorSpace = THREE.SRGBColorSpace;
   return t;
 }
+
+/**
+ * Pictures still on their way: a mesh stays hidden and a surface shows a plain colour until its
+ * picture has come (an empty texture would draw black). step() once a frame.
+ */
+export function makeWaiting() {
+  const list = [];
+  return {
+    hide(mesh, map) {
+      if (map.image) return;
+      mesh.visible = false;
+      list.push({ mesh, map });
+    },
+    colour(mat, colour) {
+      const map = mat.map;
+      if (!map || map.image) return;
+      list.push({ mat, map, keep: mat.color.clone() });
+      mat.map = null;
+      mat.color.set(colour);
+    },
+    step() {
+      for (let i = list.length - 1; i >= 0; i--) {
+        const w = list[i];
+        if (!w.map.image) continue;
+        if (w.mesh) w.mesh.visible = true;
+        else {
+          w.mat.map = w.map;
+          w.mat.color.copy(w.keep);
+          w.mat.needsUpdate = true;
+        }
+        list.splice(i, 1);
+      }
+    },
+    get count() {
+      return list.length;
+    },
+  };
+}

@@ -85,7 +85,8 @@ function swag(list, a, b, sag, colour0) {
       x: a[0] + (b[0] - a[0]) * t,
       y,
       z: a[2] + (b[2] - a[2]) * t,
-      ry: Math.atan2(b[0] - a[0], b[2] - a[2]) + (i % 2 ? Math.PI / 2 : 0),
+      ry: Math.atan2(b[0] - a[0], b[2] - a[2]) + Math.PI / 2,
+      alt: i % 2 ? Math.PI / 2 : 0,
       tilt: Math.atan(slope),
       colour: CHAIN_COLOURS[(colour0 + i) % CHAIN_COLOURS.length],
     });
@@ -145,6 +146,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
     { tint, alphaTest: 0.45, name: 'deco' },
   );
   scene.add(deco.mesh);
+  kit.wait.hide(deco.mesh, deco.mesh.material.uniforms.map.value);
   for (const h of hang) {
     const top = h.y + h.h / 2 - 0.02;
     const len = TOP - top;
@@ -166,6 +168,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
     { alphaTest: 0.45, name: 'chandeliers' },
   );
   scene.add(chandB.mesh);
+  kit.wait.hide(chandB.mesh, chandB.mesh.material.uniforms.map.value);
   for (const c of ch) {
     const top = c.y0 + c.h - 0.05;
     B.add('gold', c.x, (top + TOP) / 2, c.z, 0.015, TOP - top, 0.015);
@@ -179,29 +182,32 @@ export function buildDeco(THREE, scene, kit, B, glows) {
     { alphaTest: 0.45, name: 'arrangements' },
   );
   scene.add(arr.mesh);
+  kit.wait.hide(arr.mesh, arr.mesh.material.uniforms.map.value);
   for (const [x, z] of ARRANGEMENTS) kit.blob(0.7, 0.7, { x, y: S.floorY, z, opacity: 0.45 });
   // The corner light over the arrangement by the door.
   glows.push({ x: 7.65, y: 2.3, z: -0.7, s: 0.9, b: 0.7 });
-  // Paper chains: one instanced ring per link, a colour each.
+  // Paper chains: one instanced flat ring per link, a colour each, every other one across.
   const links = chainLinks();
   const linkMesh = new THREE.InstancedMesh(
-    new THREE.TorusGeometry(0.028, 0.006, 4, 10),
-    new THREE.MeshStandardMaterial({ roughness: 0.7 }),
+    new THREE.PlaneGeometry(0.06, 0.085),
+    new THREE.MeshStandardMaterial({
+      map: ringTexture(THREE, kit.canvas),
+      alphaTest: 0.5,
+      side: THREE.DoubleSide,
+      roughness: 0.7,
+    }),
     links.length,
   );
   const m4 = new THREE.Matrix4();
-  const q = new THREE.Quaternion();
-  const e = new THREE.Euler();
-  const p = new THREE.Vector3();
-  const sc = new THREE.Vector3(1, 1.45, 1);
+  const r = new THREE.Matrix4();
   const col = new THREE.Color();
   links.forEach((l, i) => {
-    e.set(0, l.ry + Math.PI / 2, l.tilt, 'YXZ');
-    q.setFromEuler(e);
-    // Lying along the swag: the ring's long axis turned to the run.
-    const qq = new THREE.Quaternion().setFromAxisAngle(new THREE.Vector3(0, 0, 1), Math.PI / 2);
-    q.multiply(qq);
-    linkMesh.setMatrixAt(i, m4.compose(p.set(l.x, l.y, l.z), q, sc));
+    // The ring's long side along the swag's slope; every other one turned about it.
+    m4.makeRotationY(l.ry);
+    m4.multiply(r.makeRotationZ(Math.PI / 2 - l.tilt));
+    m4.multiply(r.makeRotationY(l.alt));
+    m4.setPosition(l.x, l.y, l.z);
+    linkMesh.setMatrixAt(i, m4);
     linkMesh.setColorAt(i, col.set(l.colour));
   });
   linkMesh.name = 'chains';
@@ -260,12 +266,27 @@ export function buildDeco(THREE, scene, kit, B, glows) {
   rug.position.set(TABLE.x, S.floorY + 0.004, (span.z0 + span.z1) / 2);
   rug.receiveShadow = true;
   rug.name = 'rug';
+  kit.wait.colour(rug.material, '#7a2e24');
   scene.add(rug);
   return {
     batches: [deco, chandB, arr],
     photos: pics,
     main: chand.main,
   };
+}
+
+// A paper link: a ring of white, coloured per link.
+function ringTexture(THREE, canvas) {
+  const c = canvas(32, 48);
+  const x = c.getContext('2d');
+  x.strokeStyle = '#ffffff';
+  x.lineWidth = 7;
+  x.beginPath();
+  x.ellipse(16, 24, 11, 18, 0, 0, Math.PI * 2);
+  x.stroke();
+  const t = new THREE.CanvasTexture(c);
+  t.colorSpace = THREE.SRGBColorSpace;
+  return t;
 }
 
 function flatBatch(THREE, scene, map, places, w, h, name) {
@@ -310,7 +331,8 @@ function garlands(THREE, scene, kit) {
   run(S.x0 - o, S.z0, S.x0 - o, S.z1, -Math.PI / 2);
   run(S.x1 + o, S.z0, S.x1 + o, S.z1, Math.PI / 2);
   run(S.x0, S.z1 + o, S.x1, S.z1 + o, 0);
-  flatBatch(THREE, scene, kit.tex('garland.webp'), places, w, h, 'garlands');
+  const g = flatBatch(THREE, scene, kit.tex('garland.webp'), places, w, h, 'garlands');
+  kit.wait.hide(g, g.material.map);
 }
 
 function sconces(THREE, scene, kit, glows) {
@@ -335,7 +357,8 @@ function sconces(THREE, scene, kit, glows) {
       });
     }
   }
-  flatBatch(THREE, scene, kit.tex('sconce.webp'), places, w, h, 'sconces');
+  const sc = flatBatch(THREE, scene, kit.tex('sconce.webp'), places, w, h, 'sconces');
+  kit.wait.hide(sc, sc.material.map);
 }
 
 // Ivory drapes tied back with gold: in three corners, either side of the head of the table and

@@ -6,7 +6,7 @@ import * as THREE from 'three';
 import { definePlace } from '../three/frame.js';
 import { IO } from '../three/io.js';
 import { BIGCOIN, ROOF, SOLIDS, SUKKA, TABLE } from './data.js';
-import { glowTexture, makeBoxes, makeUprights } from './batch.js';
+import { glowTexture, makeBoxes, makeUprights, makeWaiting } from './batch.js';
 import { buildDeco } from './deco.js';
 import { makeMesher } from './mesher.js';
 import { stripeTexture } from './paint.js';
@@ -26,7 +26,7 @@ const INSET = (side, px) => `calc(${px}px + env(safe-area-inset-${side}, 0px))`;
 
 function looks(kit) {
   const std = (o) => new THREE.MeshStandardMaterial({ roughness: 0.8, ...o });
-  const cyl = new THREE.CylinderGeometry(0.5, 0.5, 1, 16);
+  const cyl = new THREE.CylinderGeometry(0.5, 0.5, 1, 12);
   const surfaces = {
     pavers: {
       material: std({ map: kit.tex('roof-pavers.webp', { rep: [1, 1] }), roughness: 0.95 }),
@@ -104,7 +104,7 @@ function looks(kit) {
     },
     bulb: {
       material: new THREE.MeshBasicMaterial({ color: '#ffe6b0' }),
-      geometry: new THREE.SphereGeometry(0.5, 8, 6),
+      geometry: new THREE.OctahedronGeometry(0.5, 0),
       receive: false,
     },
   };
@@ -193,15 +193,17 @@ const place = definePlace({
     glow: 0.25,
   },
   envScene,
-  build(S, kit) {
+  build(S, frameKit) {
     const { scene } = S;
+    const wait = makeWaiting();
+    const kit = { ...frameKit, wait, canvas: IO.canvas };
     const span = tableSpan();
     const places = seating();
     kit.solids.push(...SOLIDS, ...seatSolids(places, span));
     const L = looks(kit);
     const M = makeMesher(THREE, L.surfaces);
     const B = makeBoxes(THREE, L.parts);
-    buildSky(THREE, scene, kit.tex);
+    buildSky(THREE, scene, kit.tex, wait);
     lights(S, span);
     const stand = buildRoof(THREE, scene, kit, M, B);
     buildSukkah(THREE, scene, kit, M, B);
@@ -218,11 +220,14 @@ const place = definePlace({
     wire.name = 'light-wires';
     scene.add(wire);
     for (const b of str.bulbs) {
-      const s = b.big ? 0.045 : 0.018;
-      B.add('bulb', b.x, b.y, b.z, s, s * (b.big ? 1.3 : 1), s);
+      // The fairy lights are their glows alone; the string's bulbs have a body too.
+      if (b.big) B.add('bulb', b.x, b.y, b.z, 0.045, 0.06, 0.045);
       glows.push({ x: b.x, y: b.y, z: b.z, s: b.big ? 0.2 : 0.08, b: b.big ? 0.7 : 0.9 });
     }
-    M.build(scene);
+    const surf = M.build(scene);
+    wait.colour(surf.pavers.material, '#3c3b3a');
+    wait.colour(surf.oak.material, '#b08456');
+    wait.colour(surf.linen.material, '#efe6d2');
     B.build(scene);
     const glow = makeUprights(
       THREE,
@@ -233,6 +238,7 @@ const place = definePlace({
     scene.add(glow.mesh);
     const turning = new Set([...deco.batches, ...table.batches, glow].map((b) => b.mesh));
     Object.assign(S.place, {
+      wait,
       inside: false,
       firstIn: null,
       stand,
@@ -266,6 +272,7 @@ const place = definePlace({
     P.ui.down.style.display = nearLadder(S.x, S.z) ? '' : 'none';
     P.ui.eye.style.opacity = S.view === 'third' ? '1' : '0.7';
     P.glow.setTime(S.t);
+    P.wait.step();
     const a = S.audio;
     stepPeople(P.people, S.camera.position, S.t, dt, {
       playing: !!a.started,

@@ -55,7 +55,7 @@ function halfCylinder(THREE, mid, top, bottom) {
 }
 
 /** Adds the sky and the city to the scene. */
-export function buildSky(THREE, scene, tex) {
+export function buildSky(THREE, scene, tex, wait) {
   const { top, bottom } = skyHeights();
   const west = Math.atan2(SKY.west[0], SKY.west[1]);
   const flat = (o) =>
@@ -74,6 +74,7 @@ export function buildSky(THREE, scene, tex) {
     m.renderOrder = -2;
     m.name = 'sky';
     scene.add(m);
+    wait.hide(m, m.material.map);
   }
   const dome = new THREE.Mesh(
     new THREE.SphereGeometry(SKY.dome.r, 32, 8, 0, Math.PI * 2, 0, SKY.dome.cut),

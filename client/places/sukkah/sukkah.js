@@ -111,6 +111,7 @@ export function buildSukkah(THREE, scene, kit, M, B) {
   });
   schach.name = 'schach';
   scene.add(schach);
+  kit.wait.hide(schach, mat);
   // Bamboo poles every 0.55 m along the sukkah, light beams every 1.9 m across it.
   for (let x = S.x0 + 0.1; x <= S.x1; x += 0.55) {
     B.add('bamboo', x, TOP - 0.03, (S.z0 + S.z1) / 2, 0.06, d - 0.1, 0.06, { rx: Math.PI / 2 });

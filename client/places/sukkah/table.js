@@ -113,6 +113,7 @@ export function buildTable(THREE, scene, kit, M, B, places) {
       { alphaTest: 0.45, tint: '#fff4e4', name: `table:${kind}` },
     );
     scene.add(b.mesh);
+    kit.wait.hide(b.mesh, map);
     batches.push(b);
   }
   for (const p of places) seat(B, kit, p);
