@@ -5,7 +5,7 @@
 import { createCanvas } from '@napi-rs/canvas';
 import { paintPerson } from '../cast/person.mjs';
 import { drawHead } from '../chars/head.mjs';
-import { OL, alpha, darken, ellipse, shape } from '../chars/paint.mjs';
+import { OL, alpha, ellipse, shape } from '../chars/paint.mjs';
 import { rigOf } from '../chars/rig.mjs';
 import { mulberry32, seedOf } from '../../lib/rng.mjs';
 import { STANDER } from '../../../client/places/yeshiva/data.js';
@@ -48,8 +48,11 @@ export function bochurLook(name) {
   };
 }
 
-// The table top crosses a seated young man a little above the waist (in standing-height units).
-const TABLE_Y = 0.455;
+// Where the picture's top falls on the figure (a hat's crown or the top of the head), in units of
+// the standing height; a seated picture shows h metres from there down to the table top, so the
+// young man is painted at his true size.
+const TOP_Y = 0.03;
+const tableLine = (fig, look) => TOP_Y + fig.h / look.m;
 
 /** A page (or an open book) lying on the table, seen from the seat, drawn in units. */
 function page(g, x, y, w, lw, lines = true) {
@@ -138,7 +141,7 @@ function closedEyes(g, look, b, H, lw) {
 }
 
 /** The posture of a picture, from its flag and a seeded roll for the listeners. */
-function postureOf(fig, b, r) {
+function postureOf(fig, b, r, T) {
   const sh = [-b.shX, b.shY];
   if (fig.kind === 'stand') {
     if (holdsBook(fig)) {
@@ -187,7 +190,7 @@ function postureOf(fig, b, r) {
   }
   // Seated: both forearms on the table, reaching forward (to the right).
   const reach = 0.03 + (fig.ar - 0.67) * 0.3;
-  const y = TABLE_Y - 0.022;
+  const y = T - 0.022;
   const base = {
     turn: fig.gaze === 'F' ? 0.02 : 0.28 + r() * 0.08,
     tilt: (r() - 0.5) * 0.08,
@@ -206,7 +209,7 @@ function postureOf(fig, b, r) {
         { hand: [sh[0] + reach + 0.1, y - 0.004], bend: 1 },
         { hand: [b.shX + reach * 0.7, y + 0.004], bend: 1 },
       ],
-      page: [b.shX + reach * 0.55, TABLE_Y],
+      page: [b.shX + reach * 0.55, T],
     };
   }
   if (holdsBook(fig)) {
@@ -317,51 +320,46 @@ export function pickHeight(ar, target) {
 export function paintStudent(fig) {
   const look = bochurLook(fig.file);
   const b = rigOf(look);
+  if (fig.flag === 'asleep') return paintSleeper(fig, look, b);
   const r = mulberry32(seedOf(`${fig.file}/pose`));
-  const sleeper = fig.flag === 'asleep';
-  const hp = fig.kind === 'stand' ? 900 : sleeper ? 1500 : 1900;
+  const seated = fig.kind === 'seat';
+  const T = seated ? tableLine(fig, look) : null;
+  const hp = seated ? 2100 : 900;
   // Finer lines than the small character pictures: these are seen large, close up.
   const lw = 1.2 / hp + 0.0028;
-  const W0 = Math.ceil(hp * (sleeper ? 1.2 : fig.kind === 'stand' ? 0.62 : 0.8));
+  const W0 = Math.ceil(hp * (seated ? 0.8 : 0.62));
   // A seated picture needs only what is above the table.
-  const H0 = Math.ceil(hp * (fig.kind === 'stand' ? 1.1 : TABLE_Y + 0.1));
+  const H0 = Math.ceil(hp * (seated ? T + 0.1 : 1.1));
   const work = createCanvas(W0, H0);
   const g = work.getContext('2d');
-  const ox = W0 * (sleeper ? 0.45 : 0.5);
+  const ox = W0 * 0.5;
   const oy = hp * 0.04;
   g.translate(ox, oy);
   g.scale(hp, hp);
-  let cutY = null; // the table line, in units
-  if (sleeper) {
-    paintSleeper(g, look, b, lw);
-    cutY = TABLE_Y + 0.03 * (fig.h / 1.75);
-  } else {
-    const P = postureOf(fig, b, r);
-    paintPerson(g, look, { view: 'front', ...P }, lw, {
-      front: (gg) => {
-        if (P.page) page(gg, P.page[0], P.page[1] - 0.002, 0.15, lw);
-        if (P.page) pen(gg, P.arms[0].hand, lw);
-        if (P.book) heldBook(gg, P.book, 0.15, lw);
-        if (P.sefer) heldBook(gg, [-0.08, 0.42], 0.06, lw);
-      },
-      between: (gg) => {
-        if (fig.kind === 'seat' && !P.page && !P.book && r() < 0.6)
-          page(gg, 0.06 + (fig.ar - 0.67) * 0.2, TABLE_Y, 0.2, lw);
-      },
-    });
-    if (fig.kind === 'seat') cutY = TABLE_Y;
-  }
+  const P = postureOf(fig, b, r, T);
+  paintPerson(g, look, { view: 'front', ...P }, lw, {
+    front: (gg) => {
+      if (P.page) page(gg, P.page[0], P.page[1] - 0.002, 0.15, lw);
+      if (P.page) pen(gg, P.arms[0].hand, lw);
+      if (P.book) heldBook(gg, P.book, 0.15, lw);
+      if (P.sefer) heldBook(gg, [-0.08, 0.42], 0.06, lw);
+    },
+    between: (gg) => {
+      if (seated && !P.page && !P.book && r() < 0.6)
+        page(gg, 0.06 + (fig.ar - 0.67) * 0.2, T, 0.2, lw);
+    },
+  });
   const fin = finishLarge(work, Math.max(1, hp * 0.0035));
   // Cut at the table line, then fit to the aspect the scene places the picture at.
-  const cutPx = cutY == null ? H0 : Math.round(oy + cutY * hp);
+  const cutPx = seated ? Math.round(oy + T * hp) : H0;
   const cut = createCanvas(W0, cutPx);
   cut.getContext('2d').drawImage(fin, 0, 0);
   const box = alphaBox(cut);
   const top = box.y0 - 3;
   // A standing picture ends in his soles (their outline's faint edge cut off): he stands on
   // its bottom edge.
-  const bottom = cutY == null ? box.y1 - 1 : cutPx;
-  const H = pickHeight(fig.ar, fig.kind === 'stand' ? 900 : sleeper ? 520 : 820);
+  const bottom = seated ? cutPx : box.y1 - 1;
+  const H = pickHeight(fig.ar, seated ? 780 : 900);
   const W = Math.round(H * fig.ar);
   const srcH = bottom - top;
   const k = Math.min(H / srcH, (W - 4) / (box.x1 - box.x0 + 1));
@@ -378,84 +376,70 @@ export function paintStudent(fig) {
   return out;
 }
 
-/** The sleeper: bent over the table, his head on his folded arms, face toward us. */
-function paintSleeper(g, look, b, lw) {
-  const y = TABLE_Y;
+/**
+ * The sleeper: bent over the table, his head on his folded arms, face toward us, hat off. The
+ * picture is his true size: h metres from just under the table top (the base) up.
+ */
+function paintSleeper(fig, look, b) {
+  const H = pickHeight(fig.ar, 520);
+  const W = Math.round(H * fig.ar);
+  const u = fig.h / look.m; // the picture's height in units
+  const hp = H / u;
+  const lw = 1.2 / hp + 0.0028;
+  const c = createCanvas(W, H);
+  const g = c.getContext('2d');
+  // The table top is y = 0; the picture reaches base × h below it.
+  g.translate(W / 2, H - fig.base * H);
+  g.scale(hp, hp);
+  const half = W / 2 / hp - 0.006;
   const sleeve = look.lower.color;
   // The back, rounded over the table behind the arms.
   shape(
     g,
     (gg) => {
-      gg.moveTo(-0.2, y);
-      gg.bezierCurveTo(-0.21, y - 0.16, 0.21, y - 0.17, 0.22, y);
+      gg.moveTo(-half, 0.01);
+      gg.bezierCurveTo(-half, -0.15, half, -0.15, half, 0.01);
       gg.closePath();
     },
     sleeve,
-    [-0.2, y - 0.17, 0.22, y],
+    [-half, -0.12, half, 0],
     lw,
   );
-  // The folded arms: two long sleeves lying across, hands tucked.
+  // The folded arms: two sleeves lying across, a hand at each end.
   for (const [x0, x1, yy] of [
-    [-0.25, 0.12, y - 0.022],
-    [-0.1, 0.27, y - 0.03],
+    [-half + 0.02, 0.09, -0.02],
+    [-0.06, half - 0.02, -0.028],
   ]) {
     shape(
       g,
-      (gg) => ellipse(gg, (x0 + x1) / 2, yy, (x1 - x0) / 2, 0.034),
+      (gg) => ellipse(gg, (x0 + x1) / 2, yy, (x1 - x0) / 2, 0.024),
       sleeve,
-      [x0, yy - 0.04, x1, yy + 0.04],
+      [x0, yy - 0.03, x1, yy + 0.03],
       lw,
     );
   }
-  // A bit of white cuff and a hand at each end.
-  shape(
-    g,
-    (gg) => ellipse(gg, -0.255, y - 0.02, 0.026, 0.022),
-    look.skin,
-    [-0.28, y - 0.05, -0.23, y],
-    lw,
-  );
-  shape(
-    g,
-    (gg) => ellipse(gg, 0.275, y - 0.03, 0.026, 0.022),
-    look.skin,
-    [0.25, y - 0.06, 0.3, y],
-    lw,
-  );
-  // The head lying on the arms, turned toward us, hat off: his yarmulke stays on.
-  const H = { x: 0.02, y: y - 0.1, rx: b.headRx, ry: b.headRy };
+  for (const [x, y] of [
+    [-half + 0.02, -0.016],
+    [half - 0.022, -0.028],
+  ])
+    shape(
+      g,
+      (gg) => ellipse(gg, x, y, 0.019, 0.016),
+      look.skin,
+      [x - 0.02, y - 0.02, x + 0.02, y + 0.02],
+      lw,
+    );
+  // The head lying on the arms, turned toward us: his yarmulke stays on.
+  const Hd = { x: 0.0, y: -0.066, rx: b.headRx, ry: b.headRy };
   const sleepy = { ...look, head: { kind: 'kippah', color: '#121116', big: true }, glasses: null };
   const F = { view: 'front', turn: 0.02, depth: 0.96, front: 0 };
   g.save();
-  g.translate(H.x, H.y);
+  g.translate(Hd.x, Hd.y);
   g.rotate(-1.25);
-  g.translate(-H.x, -H.y);
-  drawSleepHead(g, sleepy, b, H, F, lw);
+  g.translate(-Hd.x, -Hd.y);
+  drawSleepHead(g, sleepy, b, Hd, F, lw);
   g.restore();
-  // His hat lies on the table beside him.
-  const hx = 0.4;
-  shape(
-    g,
-    (gg) => ellipse(gg, hx, y - 0.012, 0.1, 0.02),
-    '#141217',
-    [hx - 0.1, y - 0.04, hx + 0.1, y],
-    lw,
-  );
-  shape(
-    g,
-    (gg) => {
-      gg.moveTo(hx - 0.065, y - 0.015);
-      gg.lineTo(hx - 0.06, y - 0.1);
-      gg.quadraticCurveTo(hx, y - 0.118, hx + 0.06, y - 0.1);
-      gg.lineTo(hx + 0.065, y - 0.015);
-      gg.closePath();
-    },
-    '#1a181e',
-    [hx - 0.07, y - 0.12, hx + 0.07, y],
-    lw,
-  );
-  g.fillStyle = darken('#2c2a31', 0.2);
-  g.fillRect(hx - 0.063, y - 0.04, 0.126, 0.014);
+  return finishLarge(c, Math.max(1, hp * 0.0035));
 }
 
 function drawSleepHead(g, look, b, H, F, lw) {
