@@ -85,7 +85,7 @@ test('by drone over the house into the yard, across the pool to the coin, and ou
   // The flight: up from the street, over the fountain and the roof, down to the deck.
   await picturesSettled(page);
   for (const [at, name] of [
-    [0.7, 'gate'],
+    [0.7, 'start'],
     [2.6, 'fountain'],
     [4.2, 'roof'],
     [6.9, 'deck'],
