@@ -40,7 +40,9 @@ export function tune() {
         if (m) {
           // A note after the phrase's words are used up carries the last vowel.
           const syl = w < words.length ? words[w++] : '-';
-          notes.push({ t: beat * BEAT, d: d * BEAT, m, syl, round });
+          // Leaning into one and three, lighter off the beat.
+          const v = beat % 2 === 0 ? 1 : beat % 1 === 0 ? 0.88 : 0.78;
+          notes.push({ t: beat * BEAT, d: d * BEAT, m, syl, round, v });
         }
         beat += d;
       }
