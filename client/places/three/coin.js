@@ -208,6 +208,8 @@ export function makeBigCoin(THREE, opts = {}) {
     sparks.push(s);
   }
 
+  // Sprites share one quad of three.js's own; releasing it only frees its buffers.
+  keep(glow.geometry);
   const group = new THREE.Group();
   group.position.set(x, y, z);
   group.add(spin, glow, ...sparks);

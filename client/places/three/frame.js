@@ -133,7 +133,8 @@ export function definePlace(cfg) {
     let ui = null;
     let renderer = null;
     let scene = null;
-    let padClose = false;
+    // A closing button already held when the place opens has not been pressed in it.
+    let padClose = true;
     let tapDismissed = false;
     const watch = frameWatch();
 
@@ -145,8 +146,9 @@ export function definePlace(cfg) {
       quiet(() => stopSound(st));
       if (cfg.close) quiet(() => cfg.close(st));
       if (unbind) unbind();
-      quiet(() => st.coin && st.coin.dispose());
+      // The scene first: the coin's group is still in it then, its sprites' geometry included.
       if (scene) quiet(() => releaseScene(scene));
+      quiet(() => st.coin && st.coin.dispose());
       quiet(() => env && env.dispose());
       if (renderer) {
         quiet(() => renderer.renderLists.dispose());
