@@ -7,6 +7,7 @@
 // Builds nothing: run `make build` first. `demo` is the frame's own small test place.
 import fs from 'node:fs';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import * as esbuild from 'esbuild';
 import { ORIGIN, ROOT, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
 
@@ -45,7 +46,8 @@ function versionOf(dir) {
   return m ? Number(m[1]) : 1;
 }
 
-async function demoBundle() {
+/** The demo place bundled as the build bundles the places: three.js left to the served copy. */
+export async function bundleDemo() {
   const r = await esbuild.build({
     entryPoints: [path.join(ROOT, 'client/places/three/demo.js')],
     bundle: true,
@@ -126,7 +128,7 @@ async function main() {
   try {
     const { page } = b;
     if (which === 'demo') {
-      const js = await demoBundle();
+      const js = await bundleDemo();
       await page.route(/\/js\/framedemo\/framedemo\.js/, (r) =>
         r.fulfill({ status: 200, contentType: 'text/javascript', body: js }),
       );
@@ -159,7 +161,9 @@ async function main() {
   }
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+}
