@@ -105,8 +105,11 @@ function alphaBox(c) {
   return { x0, x1, y0, y1 };
 }
 
-/** The silhouette in one colour, thickened by r pixels, under the figure; then a soft shade. */
-export function finish(src, r) {
+/**
+ * The silhouette in one colour, thickened by r pixels, under the figure; then a soft shade. Large
+ * pictures work the shade out at 1/`q` of their size: a full-size blur costs seconds each.
+ */
+export function finish(src, r, { q = 1 } = {}) {
   const { width: w, height: h } = src;
   const tint = createCanvas(w, h);
   const t = tint.getContext('2d');
@@ -122,16 +125,40 @@ export function finish(src, r) {
   }
   o.drawImage(src, 0, 0);
   // Shade: darken where the silhouette moved toward the light no longer covers (lower right).
-  const sh = createCanvas(w, h);
+  const sw = Math.ceil(w / q);
+  const shh = Math.ceil(h / q);
+  let small = tint;
+  if (q !== 1) {
+    small = createCanvas(sw, shh);
+    small.getContext('2d').drawImage(tint, 0, 0, sw, shh);
+  }
+  const sh = createCanvas(sw, shh);
   const s = sh.getContext('2d');
-  s.drawImage(tint, 0, 0);
+  s.drawImage(small, 0, 0);
   s.globalCompositeOperation = 'destination-out';
-  s.filter = `blur(${Math.max(1, r * 2.2)}px)`;
-  s.drawImage(tint, -r * 2.6, -r * 2.2);
+  s.filter = `blur(${Math.max(1, (r * 2.2) / q)}px)`;
+  s.drawImage(small, (-r * 2.6) / q, (-r * 2.2) / q);
   o.globalCompositeOperation = 'source-atop';
   o.globalAlpha = 0.28;
-  o.drawImage(sh, 0, 0);
+  if (q === 1) o.drawImage(sh, 0, 0);
+  else o.drawImage(sh, 0, 0, w, h);
   return out;
+}
+
+/** Bounds of the pixels more opaque than `min` (of 255). */
+export function opaqueBox(c, min = 8) {
+  const { width: w, height: h } = c;
+  const d = c.getContext('2d').getImageData(0, 0, w, h).data;
+  let [x0, y0, x1, y1] = [w, h, -1, -1];
+  for (let y = 0; y < h; y++)
+    for (let x = 0; x < w; x++) {
+      if (d[(y * w + x) * 4 + 3] <= min) continue;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y < y0) y0 = y;
+      y1 = y;
+    }
+  return { x0, y0, x1, y1 };
 }
 
 /**

@@ -7,7 +7,7 @@ import { drawArm, drawLeg, drawTorso, drawTzitzis } from '../chars/body.mjs';
 import { drawHairBack } from '../chars/hair.mjs';
 import { drawHead } from '../chars/head.mjs';
 import { LOOKS } from '../chars/looks.mjs';
-import { finish } from '../chars/figure.mjs';
+import { finish, opaqueBox } from '../chars/figure.mjs';
 import { limb } from '../chars/paint.mjs';
 import { poseOf, rigOf } from '../chars/rig.mjs';
 
@@ -85,21 +85,6 @@ export function leaned(P, b, [x, y]) {
   return [P.hip[0] + dx * c - dy * s, P.hip[1] + dx * s + dy * c];
 }
 
-function alphaBox(c) {
-  const { width: w, height: h } = c;
-  const d = c.getContext('2d').getImageData(0, 0, w, h).data;
-  let [x0, y0, x1, y1] = [w, h, -1, -1];
-  for (let y = 0; y < h; y++)
-    for (let x = 0; x < w; x++) {
-      if (d[(y * w + x) * 4 + 3] <= 8) continue;
-      if (x < x0) x0 = x;
-      if (x > x1) x1 = x;
-      if (y < y0) y0 = y;
-      y1 = y;
-    }
-  return { x0, y0, x1, y1 };
-}
-
 /**
  * A person in several poses as finished cut-outs of one size and one placement: `hp` pixels per
  * standing height, cropped to what any of them paints (the lowest row the pictures' bottom), the
@@ -121,7 +106,7 @@ export function renderPeople(look, poses, { hp, mid = 0.5 }) {
     paintPerson(g, look, P, lw);
     return finish(work, r);
   });
-  const boxes = fins.map(alphaBox);
+  const boxes = fins.map((f) => opaqueBox(f));
   const box = {
     x0: Math.min(...boxes.map((b) => b.x0)),
     y0: Math.min(...boxes.map((b) => b.y0)),

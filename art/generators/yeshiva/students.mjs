@@ -5,6 +5,7 @@
 import { createCanvas } from '@napi-rs/canvas';
 import { paintPerson } from '../cast/person.mjs';
 import { drawHead } from '../chars/head.mjs';
+import { finish, opaqueBox } from '../chars/figure.mjs';
 import { OL, alpha, ellipse, shape } from '../chars/paint.mjs';
 import { rigOf } from '../chars/rig.mjs';
 import { mulberry32, seedOf } from '../../lib/rng.mjs';
@@ -252,59 +253,6 @@ function postureOf(fig, b, r, T) {
   };
 }
 
-/**
- * The characters' finish (a silhouette outline under the figure, a soft shade on the side away
- * from the light), with the shade worked out at a quarter of the size: these pictures are several
- * times larger than a character's, and a full-size blur costs seconds each.
- */
-function finishLarge(src, r) {
-  const { width: w, height: h } = src;
-  const tint = createCanvas(w, h);
-  const t = tint.getContext('2d');
-  t.drawImage(src, 0, 0);
-  t.globalCompositeOperation = 'source-in';
-  t.fillStyle = OL;
-  t.fillRect(0, 0, w, h);
-  const out = createCanvas(w, h);
-  const o = out.getContext('2d');
-  for (let i = 0; i < 16; i++) {
-    const a = (i / 16) * Math.PI * 2;
-    o.drawImage(tint, Math.cos(a) * r, Math.sin(a) * r);
-  }
-  o.drawImage(src, 0, 0);
-  const q = 4;
-  const sw = Math.ceil(w / q);
-  const shh = Math.ceil(h / q);
-  const small = createCanvas(sw, shh);
-  small.getContext('2d').drawImage(tint, 0, 0, sw, shh);
-  const sh = createCanvas(sw, shh);
-  const s = sh.getContext('2d');
-  s.drawImage(small, 0, 0);
-  s.globalCompositeOperation = 'destination-out';
-  s.filter = `blur(${Math.max(1, (r * 2.2) / q)}px)`;
-  s.drawImage(small, (-r * 2.6) / q, (-r * 2.2) / q);
-  o.globalCompositeOperation = 'source-atop';
-  o.globalAlpha = 0.28;
-  o.drawImage(sh, 0, 0, w, h);
-  return out;
-}
-
-/** Bounds of the opaque pixels of a canvas. */
-function alphaBox(c) {
-  const { width: w, height: h } = c;
-  const d = c.getContext('2d').getImageData(0, 0, w, h).data;
-  let [x0, y0, x1, y1] = [w, h, -1, -1];
-  for (let y = 0; y < h; y++)
-    for (let x = 0; x < w; x++) {
-      if (d[(y * w + x) * 4 + 3] <= 16) continue;
-      if (x < x0) x0 = x;
-      if (x > x1) x1 = x;
-      if (y < y0) y0 = y;
-      y1 = y;
-    }
-  return { x0, y0, x1, y1 };
-}
-
 /** The picture's pixel height: near `target`, where height × aspect comes out nearest whole. */
 export function pickHeight(ar, target) {
   let best = target;
@@ -349,12 +297,12 @@ export function paintStudent(fig) {
         page(gg, 0.06 + (fig.ar - 0.67) * 0.2, T, 0.2, lw);
     },
   });
-  const fin = finishLarge(work, Math.max(1, hp * 0.0035));
+  const fin = finish(work, Math.max(1, hp * 0.0035), { q: 4 });
   // Cut at the table line, then fit to the aspect the scene places the picture at.
   const cutPx = seated ? Math.round(oy + T * hp) : H0;
   const cut = createCanvas(W0, cutPx);
   cut.getContext('2d').drawImage(fin, 0, 0);
-  const box = alphaBox(cut);
+  const box = opaqueBox(cut, 16);
   const top = box.y0 - 3;
   // A standing picture ends in his soles (their outline's faint edge cut off): he stands on
   // its bottom edge.
@@ -439,7 +387,7 @@ function paintSleeper(fig, look, b) {
   g.translate(-Hd.x, -Hd.y);
   drawSleepHead(g, sleepy, b, Hd, F, lw);
   g.restore();
-  return finishLarge(c, Math.max(1, hp * 0.0035));
+  return finish(c, Math.max(1, hp * 0.0035), { q: 4 });
 }
 
 function drawSleepHead(g, look, b, H, F, lw) {
