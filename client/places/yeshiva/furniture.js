@@ -25,12 +25,13 @@ const CLOCK = { x: 0, y: 2.5, z: ROOM.z1 - 0.025, r: 0.2 };
 function materials(kit) {
   const { tex } = kit;
   const std = (o) => new THREE.MeshStandardMaterial(o);
+  const matte = (o) => new THREE.MeshLambertMaterial(o);
   return {
-    wood: std({ map: tex('wood.jpg', { rep: [1, 1] }), roughness: 0.6 }),
+    wood: matte({ map: tex('wood.jpg', { rep: [1, 1] }) }),
     top: std({ map: tex('wood.jpg', { rep: [1, 1] }), color: 0xfff3e2, roughness: 0.42 }),
     dark: std({ map: tex('wood.jpg', { rep: [1, 1] }), color: 0x6b4a35, roughness: 0.5 }),
     door: std({ map: tex('wood.jpg', { rep: [1, 1] }), color: 0xc99f7a, roughness: 0.5 }),
-    books: std({ map: tex('shelf.jpg'), roughness: 0.8 }),
+    books: matte({ map: tex('shelf.jpg') }),
     white: std({ color: 0xf3f1ea, roughness: 0.45 }),
     alu: std({ color: 0xc4c8cc, metalness: 0.75, roughness: 0.32 }),
     steel: std({ color: 0x3c3f44, metalness: 0.6, roughness: 0.45 }),
@@ -311,9 +312,9 @@ export function buildFurniture(S, kit) {
   S.scene.add(root);
   const b = {
     wood: batch(),
-    trim: batch(),
-    bin: batch(),
-    board: batch({ cast: false }),
+    trim: batch({ receive: false }),
+    bin: batch({ receive: false }),
+    board: batch({ cast: false, receive: false }),
   };
   const own = [];
   frontWall(b, m, kit);

@@ -51,6 +51,8 @@ export function boxAt(w, h, d, x, y, z, ry = 0, rx = 0, rz = 0) {
 /**
  * Collects static pieces by material and makes one mesh per material. `add(mat, geo, uv)` where
  * uv is { per, along } for world-metre coordinates; `build(parent, opts)` merges and adds them.
+ * opts: cast and receive shadows, and the draw order (big walls late, so what stands in front
+ * of them has filled the depth buffer first and hides their pixels early).
  */
 export function batch(opts = {}) {
   const byMat = new Map();
@@ -66,6 +68,7 @@ export function batch(opts = {}) {
       return geo;
     },
     build(parent, { cast = opts.cast ?? true, receive = opts.receive ?? true, name = '' } = {}) {
+      const order = opts.order ?? 0;
       const meshes = [];
       for (const [mat, geos] of byMat) {
         const merged = mergeGeometries(geos, false);
@@ -74,6 +77,7 @@ export function batch(opts = {}) {
         mesh.castShadow = cast;
         mesh.receiveShadow = receive;
         mesh.name = name;
+        mesh.renderOrder = order;
         mesh.matrixAutoUpdate = false;
         mesh.updateMatrix();
         parent.add(mesh);

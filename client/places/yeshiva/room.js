@@ -21,6 +21,11 @@ const WALL_T = WIN.depth;
 const TOP = ROOM.h + 0.05; // the walls reach a little above the ceiling: no light leaks at the joint
 const WAINSCOT = 1.0;
 const DOOR_GAP = [-3.68, -2.62];
+/** The sun's shadow map: its size and the box (in the sun's view) around the lit surfaces. */
+export const SHADOW = {
+  size: 1024,
+  box: { left: -6.4, right: 5.0, top: 4.1, bottom: -3.0, near: 2, far: 24 },
+};
 
 /** The openings in the left wall along z: [z0, z1] per window. */
 export function windowSpans() {
@@ -42,15 +47,16 @@ function piers() {
 function materials(kit) {
   const { tex } = kit;
   const std = (o) => new THREE.MeshStandardMaterial(o);
+  // Matte surfaces that fill most of the screen take the cheaper diffuse-only shading.
+  const matte = (o) => new THREE.MeshLambertMaterial(o);
   return {
     floor: std({ map: tex('floor.jpg', { rep: [1, 1] }), roughness: 0.5 }),
-    plaster: std({ map: tex('wall.jpg', { rep: [1, 1] }), roughness: 0.93 }),
-    ceil: std({
+    plaster: matte({ map: tex('wall.jpg', { rep: [1, 1] }) }),
+    ceil: matte({
       map: tex('ceiltile.webp', { rep: [1, 1] }),
       emissive: 0xffffff,
       emissiveMap: tex('ceiltile.webp', { rep: [1, 1] }),
       emissiveIntensity: 0.16,
-      roughness: 0.95,
     }),
     troffer: new THREE.MeshBasicMaterial({
       map: tex('troffer.webp'),
@@ -67,9 +73,9 @@ function materials(kit) {
     }),
     slat: std({ color: 0xebe6da, roughness: 0.55, side: THREE.DoubleSide }),
     view: new THREE.MeshBasicMaterial({ map: tex('view.jpg'), toneMapped: false }),
-    wood: std({ map: tex('wood.jpg', { rep: [1, 1] }), roughness: 0.6 }),
+    wood: matte({ map: tex('wood.jpg', { rep: [1, 1] }) }),
     rail: std({ color: 0x3b2a1d, roughness: 0.45 }),
-    base: std({ color: 0x2f2219, roughness: 0.6 }),
+    base: matte({ color: 0x2f2219 }),
     // Unseen, but in the shadow map: the sun comes in by the windows only.
     shell: new THREE.MeshBasicMaterial({ colorWrite: false, depthWrite: false }),
   };
@@ -292,8 +298,11 @@ export function lights(S, kit) {
   sun.target.position.set(0, 0, 0.2);
   sun.castShadow = true;
   const sh = sun.shadow;
-  sh.mapSize.set(kit.shadowSize, kit.shadowSize);
-  Object.assign(sh.camera, { left: -7, right: 7, top: 7, bottom: -7, near: 2, far: 24 });
+  // Software-rendered browsers draw every shadow texel: the map covers just where sunlight can
+  // land (the floor, tables and sills, seen from the sun) at half the usual size.
+  const size = Math.min(kit.shadowSize, SHADOW.size);
+  sh.mapSize.set(size, size);
+  Object.assign(sh.camera, SHADOW.box);
   sh.camera.updateProjectionMatrix();
   sh.bias = -0.0004;
   sh.normalBias = 0.025;
@@ -318,17 +327,19 @@ export function buildRoom(S, kit) {
   const root = new THREE.Group();
   root.name = 'room';
   S.scene.add(root);
+  // Shadows: only the shell, the window frames and the blinds cast (the sun enters by the
+  // windows alone); only the floor and the sills receive. The big surfaces draw last.
   const b = {
-    floor: batch({ cast: false }),
-    ceil: batch(),
-    lit: batch({ cast: false, receive: false }),
-    trim: batch(),
-    wall: batch(),
-    shell: batch({ receive: false }),
+    floor: batch({ cast: false, order: 1 }),
+    ceil: batch({ cast: false, receive: false, order: 1 }),
+    lit: batch({ cast: false, receive: false, order: 1 }),
+    trim: batch({ receive: true }),
+    wall: batch({ cast: false, receive: false, order: 1 }),
+    shell: batch({ receive: false, order: 10 }),
     glass: batch({ cast: false, receive: false }),
-    blind: batch(),
-    view: batch({ cast: false, receive: false }),
-    wood: batch(),
+    blind: batch({ receive: false }),
+    view: batch({ cast: false, receive: false, order: 5 }),
+    wood: batch({ cast: false, receive: false, order: 1 }),
   };
   floorAndCeiling(b, m);
   walls(b, m);
