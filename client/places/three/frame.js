@@ -295,7 +295,8 @@ export function definePlace(cfg) {
       const wake = (fromKey) => {
         if (!ctx || ctx.state === 'running') return;
         if (fromKey && cfg.keyResumes !== 'always' && ui.tap.style.display === 'none') return;
-        tapDismissed = true;
+        // A press while the layer shows dismisses it; elsewhere it only asks the context to run.
+        if (ui.tap.style.display !== 'none') tapDismissed = true;
         ui.tap.style.display = 'none';
         ctx.resume().then(
           () => alive() && sound && tryStartSound(st, sound),
