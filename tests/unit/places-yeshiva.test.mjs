@@ -258,3 +258,32 @@ test('the clock hands turn clockwise from twelve with the local time', () => {
   assert.ok(close(h2.sec, 3 * q) && close(h2.min, (30.75 / 60) * 4 * q));
   assert.ok(close(h2.hour, ((9.5 + 45 / 3600) / 12) * 4 * q));
 });
+
+test('the film: MP4 unless only WebM plays; the room reverb dies away over 0.9 s', async () => {
+  const { filmFile } = await import('../../client/places/yeshiva/teacher.js');
+  const { roomImpulse } = await import('../../client/places/yeshiva/lesson.js');
+  const cases = [
+    // mp4 plays, webm plays, file
+    [true, true, 'totty.mp4'],
+    [true, false, 'totty.mp4'],
+    [false, true, 'totty.webm'],
+    [false, false, 'totty.mp4'],
+  ];
+  for (const [mp4, webm, want] of cases) {
+    const can = (t) =>
+      (t.includes('avc1.4D401E') ? mp4 : t.includes('vp9') ? webm : false) ? 'probably' : '';
+    assert.equal(filmFile(can), want, `${mp4} ${webm}`);
+  }
+  // A fake context's buffer: two channels of 0.9 s, noise within [-1, 1] shrinking to silence.
+  const ctx = {
+    sampleRate: 1000,
+    createBuffer: (n, len) => {
+      const ch = Array.from({ length: n }, () => new Float32Array(len));
+      return { numberOfChannels: n, length: len, getChannelData: (c) => ch[c] };
+    },
+  };
+  const buf = roomImpulse(ctx, () => 1);
+  assert.deepEqual([buf.numberOfChannels, buf.length], [2, 900]);
+  const d = buf.getChannelData(1);
+  assert.ok(close(d[0], 1) && close(d[450], Math.pow(0.5, 3.2), 1e-6) && d[899] < 1e-6);
+});
