@@ -1,0 +1,224 @@
+/* global ZT */
+// The classroom in the real page: in from the street through the door of 359, the teacher's film
+// keyed on his card, the lesson's sound graph, four views of the room, the coin after 20 s walked
+// to with the keyboard, out by the door and by Escape, and five visits that leave nothing behind.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import {
+  frames,
+  holdUntil as holdKey,
+  openGameForFile,
+  picturesSettled,
+  shot,
+  stepUntil as stepPage,
+  steps,
+} from './harness.mjs';
+
+const game = openGameForFile({ width: 960, height: 540 });
+const QUILLAN = 3;
+const zt = (page, fn, arg) => page.evaluate(fn, arg);
+const stepUntil = (page, cond, max = 900) => stepPage(page, cond, max, { anyScene: true });
+const St = (page, fn, arg) => page.evaluate(fn, arg);
+
+async function until(page, cond, what, max) {
+  assert.ok((await stepUntil(page, cond, max)) >= 0, what);
+}
+
+// Waits on a condition over the classroom's live state (its frames run on their own).
+async function waitFor(page, fn, arg, timeout = 240000) {
+  await page.waitForFunction(fn, arg, { timeout, polling: 100 });
+}
+
+// Holds a key until a condition over the place holds, then lets it go.
+async function holdWhile(page, key, fn, arg) {
+  await page.keyboard.down(key);
+  try {
+    await waitFor(page, fn, arg);
+  } finally {
+    await page.keyboard.up(key);
+  }
+}
+
+// The turned street of 359 with the steps held by hand, the player at its door, up pressed.
+async function throughTheDoor(page) {
+  const onStreet = await zt(page, () => ZT.LV?.room === 'yeshiva359' && ZT.scene === 'level');
+  if (!onStreet) {
+    await zt(
+      page,
+      () => {
+        ZT.hold(true, 5);
+        ZT.loadLevel(3);
+        ZT.go('level');
+        ZT.ENTS.length = 0;
+        const P = ZT.P;
+        Object.assign(P, { x: 70.5 * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
+        ZT.step(2);
+      },
+      QUILLAN,
+    );
+    assert.ok((await holdKey(page, 'KeyZ', 'ZT.flip', 60, { anyScene: true })) >= 0, 'box hit');
+    await until(page, '!ZT.flip', 'the turn ends');
+    assert.equal(await zt(page, () => ZT.LV.room), 'yeshiva359');
+  }
+  await until(page, '!ZT.door', 'no door running');
+  const d = await zt(page, () => ZT.LV.def.door);
+  await zt(page, (x) => Object.assign(ZT.P, { x: x - ZT.P.w / 2, vx: 0 }), (d.x0 + d.x1) / 2);
+  await steps(page, 2);
+  await page.keyboard.down('ArrowUp');
+  await steps(page, 1);
+  await page.keyboard.up('ArrowUp');
+  await until(page, 'ZT.scene !== "level"', 'the classroom opens', 300);
+  await waitFor(page, () => !!window.__yeshiva?.S?.renderer, null, 60000);
+}
+
+const look = async (page, name, x, z, yaw, pitch = -0.05) => {
+  await St(page, ([x, z, yaw, pitch]) => Object.assign(window.__yeshiva.S, { x, z, yaw, pitch }), [
+    x,
+    z,
+    yaw,
+    pitch,
+  ]);
+  await frames(page, 8);
+  return shot(page, name);
+};
+
+test('in through the door of 359: the keyed film, the lesson, four views of the room', async () => {
+  const { page, errors } = game;
+  await throughTheDoor(page);
+  // The lesson's graph: panner with its cone at the teacher, the reverb, the analyser; the
+  // recording decoded and started on the audio clock.
+  await waitFor(page, () => window.__yeshiva.S.audio.started);
+  const audio = await St(page, () => {
+    const a = window.__yeshiva.S.audio;
+    const p = a.graph.panner;
+    return {
+      panner: p instanceof PannerNode,
+      cone: [p.coneInnerAngle, p.coneOuterAngle, p.coneOuterGain, p.refDistance, p.rolloffFactor],
+      at: [p.positionX.value, p.positionY.value, p.positionZ.value].map((v) => +v.toFixed(3)),
+      verb: a.graph.verb instanceof ConvolverNode && a.graph.verb.buffer.duration > 0.85,
+      analyser: a.analyser instanceof AnalyserNode,
+      decoded: a.buffer.duration > 130,
+      started: a.started && a.source instanceof AudioBufferSourceNode,
+    };
+  });
+  assert.deepEqual(audio, {
+    panner: true,
+    cone: [200, 330, 0.55, 1.3, 1.35],
+    at: [0, 1.95, -4.35],
+    verb: true,
+    analyser: true,
+    decoded: true,
+    started: true,
+  });
+  // The film plays and the card shows it keyed: a point of the card beside his head, where
+  // the film is pure green, shows the wall behind instead.
+  await waitFor(page, () => window.__yeshiva.S.place.teacher.playing);
+  const px = await St(page, () => {
+    const S = window.__yeshiva.S;
+    Object.assign(S, { x: 0, z: -2.2, yaw: 0, pitch: 0.05 });
+    S.camera.position.set(0, 1.6, -2.2);
+    S.camera.rotation.set(0.05, 0, 0);
+    S.camera.updateMatrixWorld();
+    const card = S.place.teacher.card;
+    card.updateMatrixWorld();
+    const R = S.renderer;
+    const gl = R.getContext();
+    const size = R.getDrawingBufferSize(new S.camera.position.constructor());
+    const read = (u, v) => {
+      // (u, v) on the card: 0..1 across, 0..1 up.
+      const p = card.geometry.parameters;
+      const w = new S.camera.position.constructor((u - 0.5) * p.width, v * p.height, 0);
+      card.localToWorld(w).project(S.camera);
+      const x = Math.round(((w.x + 1) / 2) * size.x);
+      const y = Math.round(((w.y + 1) / 2) * size.y);
+      R.render(S.scene, S.camera);
+      const out = new Uint8Array(4);
+      gl.readPixels(x, y, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, out);
+      return [...out.slice(0, 3)];
+    };
+    return { corner: read(0.06, 0.95), corner2: read(0.94, 0.9) };
+  });
+  for (const [r, g, b] of Object.values(px)) {
+    assert.ok(g - Math.max(r, b) < 40, `green shows through the key: ${[r, g, b]}`);
+  }
+  // Place time from nought again: the coin's test starts before its 20 s.
+  await St(page, () => (window.__yeshiva.S.t = 0));
+  await picturesSettled(page);
+  await look(page, 'yeshiva-start', 0, 1, 0);
+  await look(page, 'yeshiva-stage', 0.9, -4.0, Math.PI, -0.12);
+  await look(page, 'yeshiva-windows', -1.6, 0.4, 1.25, 0);
+  await look(page, 'yeshiva-door', 1.6, -3.3, -1.45, 0);
+  assert.deepEqual(errors, []);
+});
+
+test('the coin comes after 20 s; walked to with the keyboard it is taken and saved', async () => {
+  const { page } = game;
+  await St(page, () => {
+    const S = window.__yeshiva.S;
+    Object.assign(S, { x: 0, z: 1, yaw: 0, pitch: -0.05, t: 18.5 });
+  });
+  assert.equal(await St(page, () => window.__yeshiva.S.coin), null, 'no coin before 20 s');
+  // Forward to the front aisle, a quarter turn left, then along it into the front left corner.
+  await holdWhile(page, 'ArrowUp', () => window.__yeshiva.S.z < -3.2);
+  await frames(page, 2);
+  await holdWhile(page, 'ArrowLeft', () => window.__yeshiva.S.yaw > 1.5);
+  await waitFor(page, () => !!window.__yeshiva.S.coin);
+  const t = await St(page, () => window.__yeshiva.S.t);
+  assert.ok(t > 20, `the coin at place time ${t}`);
+  await holdWhile(page, 'ArrowUp', () => window.__yeshiva.S.coin.got);
+  await frames(page, 3);
+  const r = await St(page, () => ({
+    has: window.ZT_BIG.has('classroom'),
+    saved: JSON.parse(localStorage.getItem('zt2_save')).big.classroom,
+    hint: window.__yeshiva.S.ui.hint.textContent,
+  }));
+  assert.deepEqual([r.has, r.saved], [true, 1]);
+  assert.ok(r.hint.includes('A big gold coin!'), r.hint);
+});
+
+test('out by walking into the door; on the next visit by Escape, and the level goes on', async () => {
+  const { page } = game;
+  // Along the front aisle to the door, facing it: backing into it does not leave.
+  await St(page, () => Object.assign(window.__yeshiva.S, { x: 3.0, z: -3.2, yaw: Math.PI / 2 }));
+  await holdWhile(page, 'ArrowDown', () => window.__yeshiva.S.x > 3.28);
+  await frames(page, 5);
+  assert.equal(await St(page, () => !!window.__yeshiva?.S), true, 'still inside after backing');
+  await St(page, () => Object.assign(window.__yeshiva.S, { x: 2.6, z: -3.2, yaw: -Math.PI / 2 }));
+  await holdWhile(page, 'ArrowUp', () => !window.__yeshiva?.S);
+  await until(page, 'ZT.scene === "level" && !ZT.door', 'back on the street, the door shut', 600);
+  // Again, the coin stays taken; Escape leaves and the level is not paused.
+  await throughTheDoor(page);
+  await frames(page, 3);
+  await St(page, () => (window.__yeshiva.S.t = 25));
+  await frames(page, 3);
+  assert.equal(await St(page, () => window.__yeshiva.S.coin?.group ?? null), null);
+  await page.keyboard.press('Escape');
+  await waitFor(page, () => !window.__yeshiva?.S);
+  await steps(page, 3);
+  assert.equal(await zt(page, () => ZT.scene), 'level');
+});
+
+test('five visits leave the renderer with the counts of the first', async () => {
+  const { page } = game;
+  const counts = [];
+  for (let i = 0; i < 5; i++) {
+    await St(page, async () => {
+      const m = await import('/js/yeshiva/yeshiva.js?v=13');
+      m.openClass({ version: 13, onExit: () => {} });
+    });
+    await picturesSettled(page);
+    // The same moment of each visit: every picture in, the film on the card, a few frames on.
+    await waitFor(page, () => window.__yeshiva.S.place.teacher.playing);
+    await frames(page, 4);
+    counts.push(
+      await St(page, () => {
+        const S = window.__yeshiva.S;
+        const { geometries, textures } = S.renderer.info.memory;
+        S.close();
+        return { geometries, textures, open: !!window.__yeshiva };
+      }),
+    );
+  }
+  assert.ok(counts[0].geometries > 20 && counts[0].textures > 20, JSON.stringify(counts[0]));
+  for (const c of counts) assert.deepEqual(c, counts[0]);
+});
