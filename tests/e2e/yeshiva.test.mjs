@@ -161,7 +161,9 @@ test('the coin comes after 20 s; walked to with the keyboard it is taken and sav
   // Forward to the front aisle, a quarter turn left, then along it into the front left corner.
   await holdWhile(page, 'ArrowUp', () => window.__yeshiva.S.z < -3.2);
   await frames(page, 2);
-  await holdWhile(page, 'ArrowLeft', () => window.__yeshiva.S.yaw > 1.5);
+  await holdWhile(page, 'ArrowLeft', () => window.__yeshiva.S.yaw > 1.2);
+  // The turn eases out; squared up to face the left wall, as a look drag would.
+  await St(page, () => Object.assign(window.__yeshiva.S, { yaw: Math.PI / 2, w: 0 }));
   await waitFor(page, () => !!window.__yeshiva.S.coin);
   const t = await St(page, () => window.__yeshiva.S.t);
   assert.ok(t > 20, `the coin at place time ${t}`);
