@@ -182,7 +182,7 @@ test('out by walking into the door; on the next visit by Escape, and the level g
   const { page } = game;
   // Along the front aisle to the door, facing it: backing into it does not leave.
   await St(page, () => Object.assign(window.__yeshiva.S, { x: 3.0, z: -3.2, yaw: Math.PI / 2 }));
-  await holdWhile(page, 'ArrowDown', () => window.__yeshiva.S.x > 3.28);
+  await holdWhile(page, 'ArrowDown', () => window.__yeshiva.S.x > 3.15);
   await frames(page, 5);
   assert.equal(await St(page, () => !!window.__yeshiva?.S), true, 'still inside after backing');
   await St(page, () => Object.assign(window.__yeshiva.S, { x: 2.6, z: -3.2, yaw: -Math.PI / 2 }));
@@ -203,6 +203,7 @@ test('out by walking into the door; on the next visit by Escape, and the level g
 test('five visits leave the renderer with the counts of the first', async () => {
   const { page } = game;
   const counts = [];
+  await St(page, () => window.__yeshiva?.S?.close());
   for (let i = 0; i < 5; i++) {
     await St(page, async () => {
       const m = await import('/js/yeshiva/yeshiva.js?v=13');
