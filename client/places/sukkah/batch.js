@@ -44,7 +44,7 @@ export function makeBoxes(THREE, looks) {
         mesh.instanceMatrix.needsUpdate = true;
         if (mesh.instanceColor) mesh.instanceColor.needsUpdate = true;
         mesh.castShadow = !!L.shadow;
-        mesh.receiveShadow = L.receive !== false;
+        mesh.receiveShadow = !!L.receive; // small parts: their shading is not worth the shadow lookups
         mesh.computeBoundingSphere();
         mesh.name = `boxes:${look}`;
         scene.add(mesh);

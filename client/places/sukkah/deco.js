@@ -190,11 +190,10 @@ export function buildDeco(THREE, scene, kit, B, glows) {
   const links = chainLinks();
   const linkMesh = new THREE.InstancedMesh(
     new THREE.PlaneGeometry(0.06, 0.085),
-    new THREE.MeshStandardMaterial({
+    new THREE.MeshLambertMaterial({
       map: ringTexture(THREE, kit.canvas),
       alphaTest: 0.5,
       side: THREE.DoubleSide,
-      roughness: 0.7,
     }),
     links.length,
   );
@@ -229,7 +228,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
     bk.scale.set(w + 0.06, h + 0.06, 1);
     g.add(bk);
     const map = photo ? kit.tex(name) : paintingTexture(THREE, name);
-    const pic = new THREE.Mesh(plane, new THREE.MeshStandardMaterial({ map, roughness: 0.6 }));
+    const pic = new THREE.Mesh(plane, new THREE.MeshLambertMaterial({ map }));
     pic.scale.set(w, h, 1);
     pic.position.z = 0.006;
     pic.visible = !photo;
@@ -260,7 +259,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
   // The rug under the table.
   const rug = new THREE.Mesh(
     new THREE.PlaneGeometry(TABLE.w + 1.4, span.len + 1.2),
-    new THREE.MeshStandardMaterial({ map: kit.tex('rug.jpg'), roughness: 0.95 }),
+    new THREE.MeshLambertMaterial({ map: kit.tex('rug.jpg') }),
   );
   rug.rotation.x = -Math.PI / 2;
   rug.position.set(TABLE.x, S.floorY + 0.004, (span.z0 + span.z1) / 2);
@@ -381,7 +380,7 @@ function drapes(THREE, scene) {
   const spots = [...DRAPES, [S.door.x0 + 0.1, S.z1 - 0.18], [S.door.x1 - 0.1, S.z1 - 0.18]];
   const mesh = new THREE.InstancedMesh(
     g,
-    new THREE.MeshStandardMaterial({ color: '#f4ecdc', roughness: 0.85, side: THREE.DoubleSide }),
+    new THREE.MeshLambertMaterial({ color: '#f4ecdc', side: THREE.DoubleSide }),
     spots.length,
   );
   const bands = new THREE.InstancedMesh(

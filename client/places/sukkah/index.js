@@ -26,65 +26,67 @@ const INSET = (side, px) => `calc(${px}px + env(safe-area-inset-${side}, 0px))`;
 
 function looks(kit) {
   const std = (o) => new THREE.MeshStandardMaterial({ roughness: 0.8, ...o });
+  // Matte things take the cheaper diffuse shading; metals, glass and wine keep reflections.
+  const lam = ({ roughness: _r, metalness: _m, ...o }) => new THREE.MeshLambertMaterial(o);
   const cyl = new THREE.CylinderGeometry(0.5, 0.5, 1, 12);
   const surfaces = {
     pavers: {
-      material: std({ map: kit.tex('roof-pavers.webp', { rep: [1, 1] }), roughness: 0.95 }),
+      material: lam({ map: kit.tex('roof-pavers.webp', { rep: [1, 1] }), roughness: 0.95 }),
       scale: [2.4, 2.4],
     },
     membrane: {
-      material: std({ map: stripeTexture(THREE, '#c9cbcc', '#a9acae', 64, 2), roughness: 0.9 }),
+      material: lam({ map: stripeTexture(THREE, '#c9cbcc', '#a9acae', 64, 2), roughness: 0.9 }),
       scale: [1, 1],
     },
     coping: { material: std({ color: '#3b3d40', metalness: 0.5, roughness: 0.5 }), shadow: true },
-    bulkhead: { material: std({ color: '#c8a782', roughness: 0.95 }), shadow: true },
-    curb: { material: std({ color: '#ecebe6' }), shadow: true },
+    bulkhead: { material: lam({ color: '#c8a782', roughness: 0.95 }), shadow: true },
+    curb: { material: lam({ color: '#ecebe6' }), shadow: true },
     glass: { material: std({ color: '#7d9fbb', metalness: 0.2, roughness: 0.08 }) },
-    neighbour: { material: std({ color: '#8b8d8e', roughness: 1 }) },
+    neighbour: { material: lam({ color: '#8b8d8e', roughness: 1 }) },
     oak: {
-      material: std({ map: kit.tex('floor.jpg', { y: true, rep: [1, 1] }), roughness: 0.6 }),
+      material: lam({ map: kit.tex('floor.jpg', { y: true, rep: [1, 1] }), roughness: 0.6 }),
       scale: [2, 2],
     },
     linen: {
-      material: std({ map: kit.tex('wall.jpg', { rep: [1, 1] }), roughness: 0.9 }),
+      material: lam({ map: kit.tex('wall.jpg', { rep: [1, 1] }), roughness: 0.9 }),
       scale: [1.4, SUKKA.floorY + SUKKA.wallH],
       shadow: true,
     },
-    cloth: { material: std({ map: clothTexture(THREE), roughness: 0.9 }), scale: [0.25, 1] },
+    cloth: { material: lam({ map: clothTexture(THREE), roughness: 0.9 }), scale: [0.25, 1] },
     gilt: { material: std({ color: '#c9a04a', metalness: 0.6, roughness: 0.35 }) },
-    sage: { material: std({ color: '#9aae86', roughness: 0.85 }) },
+    sage: { material: lam({ color: '#9aae86', roughness: 0.85 }) },
   };
   const gold = std({ color: '#d4af5a', metalness: 0.85, roughness: 0.3 });
   const silver = std({ color: '#d4d8dc', metalness: 0.9, roughness: 0.25 });
   const parts = {
     iron: { material: std({ color: '#19191b', metalness: 0.6, roughness: 0.5 }), shadow: true },
-    lounge: { material: std({ color: '#7b7266' }), shadow: true },
+    lounge: { material: lam({ color: '#7b7266' }), shadow: true },
     alu: { material: std({ color: '#c8ccd0', metalness: 0.8, roughness: 0.35 }), shadow: true },
-    bin: { material: std({ color: '#151515', roughness: 0.6 }), shadow: true },
+    bin: { material: lam({ color: '#151515', roughness: 0.6 }), shadow: true },
     tank: {
-      material: std({ color: '#8a6240', roughness: 0.9 }),
+      material: lam({ color: '#8a6240', roughness: 0.9 }),
       geometry: new THREE.CylinderGeometry(0.5, 0.5, 1, 20),
     },
     tankRoof: {
-      material: std({ color: '#5f4530', roughness: 0.9 }),
+      material: lam({ color: '#5f4530', roughness: 0.9 }),
       geometry: new THREE.ConeGeometry(0.5, 1, 20),
     },
     gold: { material: gold },
     bamboo: {
-      material: std({ color: '#cdb57a', roughness: 0.7 }),
+      material: lam({ color: '#cdb57a', roughness: 0.7 }),
       geometry: new THREE.CylinderGeometry(0.5, 0.5, 1, 8),
       shadow: true,
     },
-    beam: { material: std({ color: '#dcbc8e', roughness: 0.8 }), shadow: true },
-    cord: { material: std({ color: '#3a3028' }), receive: false },
+    beam: { material: lam({ color: '#dcbc8e', roughness: 0.8 }), shadow: true },
+    cord: { material: lam({ color: '#3a3028' }), receive: false },
     charger: { material: gold, geometry: cyl },
-    plate: { material: std({ color: '#f8f7f2', roughness: 0.3 }), geometry: cyl },
+    plate: { material: lam({ color: '#f8f7f2', roughness: 0.3 }), geometry: cyl },
     soup: {
-      material: std({ color: '#fbfaf6', roughness: 0.3 }),
+      material: lam({ color: '#fbfaf6', roughness: 0.3 }),
       geometry: new THREE.CylinderGeometry(0.5, 0.32, 1, 16),
     },
     silver: { material: silver },
-    napkin: { material: std({ color: '#b9c9a4' }) },
+    napkin: { material: lam({ color: '#b9c9a4' }) },
     glass: {
       material: std({ color: '#eef4f8', transparent: true, opacity: 0.35, roughness: 0.1 }),
       geometry: new THREE.CylinderGeometry(0.5, 0.2, 1, 12),
@@ -92,13 +94,13 @@ function looks(kit) {
     },
     wine: { material: std({ color: '#5a0c18', roughness: 0.2 }), geometry: cyl },
     cup: { material: silver, geometry: new THREE.CylinderGeometry(0.5, 0.38, 1, 12) },
-    wood: { material: std({ color: '#a7794a' }), shadow: true },
-    cushion: { material: std({ color: '#d9c7a4' }) },
-    ivory: { material: std({ color: '#f1e9d8', roughness: 0.7 }), shadow: true },
+    wood: { material: lam({ color: '#a7794a' }), shadow: true },
+    cushion: { material: lam({ color: '#d9c7a4' }) },
+    ivory: { material: lam({ color: '#f1e9d8', roughness: 0.7 }), shadow: true },
     wire: { material: silver },
-    sling: { material: std({ color: '#e6d3c0' }) },
+    sling: { material: lam({ color: '#e6d3c0' }) },
     toy: {
-      material: std({ roughness: 0.5 }),
+      material: lam({ roughness: 0.5 }),
       geometry: new THREE.SphereGeometry(0.5, 10, 8),
       colors: true,
     },
