@@ -4,7 +4,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import * as THREE from 'three';
-import { fovFor, frameWatch, pixelRatioFor, watchFrame } from '../../client/places/three/view.js';
+import {
+  fovFor,
+  frameWatch,
+  pixelRatioFor,
+  softwareRenderer,
+  watchFrame,
+} from '../../client/places/three/view.js';
 import { gather, releaseScene } from '../../client/places/three/release.js';
 import { loudness, placeListener } from '../../client/places/three/sound.js';
 import { pictureKey, pictureUrl, setPictureOptions } from '../../client/places/three/pictures.js';
@@ -21,15 +27,29 @@ test('field of view: 76 degrees for portrait and nearly square windows, 64 for w
   }
 });
 
-test('pixel ratio: the device ratio, capped at 1.4 on touch devices and 2 elsewhere', () => {
-  for (const [dpr, touch, want] of [
-    [undefined, false, 1],
-    [1, true, 1],
-    [3, true, 1.4],
-    [3, false, 2],
-    [1.5, false, 1.5],
+test('pixel ratio: the device ratio, capped at 1.4 on touch devices and 2 elsewhere; half in software', () => {
+  for (const [dpr, touch, soft, want] of [
+    [undefined, false, false, 1],
+    [1, true, false, 1],
+    [3, true, false, 1.4],
+    [3, false, false, 2],
+    [1.5, false, false, 1.5],
+    [2, false, true, 0.5],
+    [1, true, true, 0.5],
   ]) {
-    assert.equal(pixelRatioFor(dpr, touch), want, `${dpr} ${touch}`);
+    assert.equal(pixelRatioFor(dpr, touch, soft), want, `${dpr} ${touch} ${soft}`);
+  }
+  for (const [name, soft] of [
+    [
+      'ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)',
+      true,
+    ],
+    ['llvmpipe (LLVM 15.0.6, 256 bits)', true],
+    ['ANGLE (NVIDIA, NVIDIA GeForce GTX 1650 Direct3D11 vs_5_0 ps_5_0, D3D11)', false],
+    ['Apple GPU', false],
+    ['', false],
+  ]) {
+    assert.equal(softwareRenderer(name), soft, name);
   }
 });
 

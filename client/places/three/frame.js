@@ -38,7 +38,14 @@ import { EXIT_CSS, buildOverlay, buildPad, touchDevice } from './overlay.js';
 import { makePictures } from './pictures.js';
 import { releaseScene } from './release.js';
 import { placeListener, soundLevel, startSound, stopSound, tryStartSound } from './sound.js';
-import { fovFor, frameWatch, pixelRatioFor, watchFrame } from './view.js';
+import {
+  fovFor,
+  frameWatch,
+  glRendererName,
+  pixelRatioFor,
+  softwareRenderer,
+  watchFrame,
+} from './view.js';
 import { eyeBob, keyValues, readPads, walkStep } from './walk.js';
 
 const FOV0 = 66;
@@ -206,13 +213,16 @@ export function definePlace(cfg) {
         : null;
 
       // Renderer, camera, reflections.
+      // Drawn in software, edge smoothing and full resolution cost more than the whole frame.
+      const soft = softwareRenderer(glRendererName(doc));
+      st.soft = soft;
       renderer = new THREE.WebGLRenderer({
         canvas: ui.canvas,
-        antialias: true,
+        antialias: !soft,
         powerPreference: 'high-performance',
       });
       st.renderer = renderer;
-      renderer.setPixelRatio(pixelRatioFor(win.devicePixelRatio, isTouch));
+      renderer.setPixelRatio(pixelRatioFor(win.devicePixelRatio, isTouch, soft));
       renderer.outputColorSpace = THREE.SRGBColorSpace;
       renderer.toneMapping = THREE.ACESFilmicToneMapping;
       renderer.toneMappingExposure = cfg.exposure ?? 1;
@@ -409,7 +419,7 @@ export function definePlace(cfg) {
           step(dt);
           if (!st.alive) return;
           renderer.render(scene, camera);
-          if (watchFrame(watch, ms)) {
+          if (watchFrame(watch, ms) && renderer.getPixelRatio() > 1) {
             renderer.setPixelRatio(1);
             resize();
           }

@@ -10,9 +10,36 @@ export function fovFor(aspect) {
   return aspect < TALL_BELOW ? FOV_TALL : FOV_WIDE;
 }
 
-/** The renderer's pixel ratio: phones are capped lower than desktops. */
-export function pixelRatioFor(devicePixelRatio, touch) {
+/**
+ * The renderer's pixel ratio: phones are capped lower than desktops. A machine that draws WebGL
+ * in software (no graphics driver: a CPU shades every pixel) starts at half resolution, where a
+ * lit room costs a quarter of the time.
+ */
+export function pixelRatioFor(devicePixelRatio, touch, software = false) {
+  if (software) return SOFT_RATIO;
   return Math.min(devicePixelRatio || 1, touch ? 1.4 : 2);
+}
+
+const SOFT_RATIO = 0.5;
+const SOFT_GL = /swiftshader|llvmpipe|softpipe|software/i;
+
+/** True when the browser's WebGL renderer is a software one (by its renderer name). */
+export function softwareRenderer(name) {
+  return SOFT_GL.test(name || '');
+}
+
+/** The WebGL renderer's name, read on a throwaway context that is given up at once. */
+export function glRendererName(doc) {
+  try {
+    const gl = doc.createElement('canvas').getContext('webgl2');
+    if (!gl) return '';
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return String(name || '');
+  } catch {
+    return '';
+  }
 }
 
 const WATCH_AFTER = 90;
