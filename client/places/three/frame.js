@@ -302,12 +302,19 @@ export function definePlace(cfg) {
       // Sound.
       const ctx = opts.audioCtx;
       const sound = cfg.sound;
+      // The tap layer's state is kept here; the page's style is written only when it changes.
+      let tapShown = false;
+      const showTap = (show) => {
+        if (show === tapShown) return;
+        tapShown = show;
+        ui.tap.style.display = show ? 'flex' : 'none';
+      };
       const wake = (fromKey) => {
         if (!ctx || ctx.state === 'running') return;
-        if (fromKey && cfg.keyResumes !== 'always' && ui.tap.style.display === 'none') return;
+        if (fromKey && cfg.keyResumes !== 'always' && !tapShown) return;
         // A press while the layer shows dismisses it; elsewhere it only asks the context to run.
-        if (ui.tap.style.display !== 'none') tapDismissed = true;
-        ui.tap.style.display = 'none';
+        if (tapShown) tapDismissed = true;
+        showTap(false);
         ctx.resume().then(
           () => alive() && sound && tryStartSound(st, sound),
           () => {},
@@ -400,9 +407,7 @@ export function definePlace(cfg) {
             tryStartSound(st, sound);
             soundLevel(st, sound);
           }
-          const show =
-            ctx.state !== 'running' && !tapDismissed && (!cfg.tap?.when || cfg.tap.when(st));
-          ui.tap.style.display = show ? 'flex' : 'none';
+          showTap(ctx.state !== 'running' && !tapDismissed && (!cfg.tap?.when || cfg.tap.when(st)));
         }
         if (cfg.soundTick) cfg.soundTick(st, dt);
       }
