@@ -2,7 +2,7 @@
 // Frame rate of a walkable 3D place at 960x540 in headless Chromium (SwiftShader), on the built
 // launcher: the place module is opened straight from the page, the body optionally moved to a
 // spot through the place's debugging hook, and animation-frame intervals are measured for a few
-// seconds after a warm-up. Prints fps and p50/p95/p99 per run and the median of the runs.
+// seconds after the place's pictures are in and a warm-up. Prints fps and p50/p95/p99 per run and the median of the runs.
 //   node tools/bench-place.mjs <classroom|roof|demo> [--runs 3] [--secs 5] [--warm 2]
 // Builds nothing: run `make build` first. `demo` is the frame's own small test place.
 import fs from 'node:fs';
@@ -93,6 +93,14 @@ async function oneRun(page, P, spot, version, secs, warm) {
       };
       const wait = (ms) => new Promise((r) => setTimeout(r, ms));
       placeAt();
+      // Measured once the place is in: its pictures decoded (each landing redraws the shadows
+      // in software) and its shaders made, then the warm-up.
+      const t0 = performance.now();
+      while (performance.now() - t0 < 20000) {
+        const busy = window.__picturesBusy ? window.__picturesBusy() : 0;
+        if (busy === 0 && S() && S().t > 1) break;
+        await wait(100);
+      }
       await wait(warm * 1000);
       placeAt();
       const gaps = [];

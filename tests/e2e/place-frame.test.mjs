@@ -288,9 +288,16 @@ test('a recording that arrives after the place closed is never played', async ()
 test('five visits leave nothing behind: counts equal, everything released, contexts given up', async () => {
   const { page, errors } = game;
   const visits = [];
+  // The full tier (reflections, soft shadows every frame), as a graphics card draws it: the most
+  // there is to release.
   for (let i = 0; i < 5; i++) {
     await S(page, () =>
-      window.__open({ audioCtx: window.__ctx, out: window.__ctx.destination, coinAfter: 0.1 }),
+      window.__open({
+        audioCtx: window.__ctx,
+        out: window.__ctx.destination,
+        coinAfter: 0.1,
+        tier: 'full',
+      }),
     );
     await waitFor(page, () => window.__framedemo.S.t > 0.6);
     const v = await S(page, () => {
@@ -320,6 +327,38 @@ test('five visits leave nothing behind: counts equal, everything released, conte
     assert.deepEqual(v.after, { geometries: 0, textures: 0, lost: true, layers: 0 });
   }
   assert.deepEqual(errors, []);
+});
+
+test('in software (this browser) the place is drawn in the software tier', async () => {
+  const { page } = game;
+  await S(page, () => window.__open({ coinAfter: 0 }));
+  await waitFor(page, () => window.__framedemo.S.t > 0.6);
+  const soft = await S(page, () => {
+    const st = window.__framedemo.S;
+    const r = st.renderer;
+    const lights = [];
+    st.scene.traverse((o) => o.isLight && lights.push(o.type));
+    const out = {
+      soft: st.soft,
+      ratio: r.getPixelRatio(),
+      env: st.scene.environment,
+      autoShadows: r.shadowMap.autoUpdate,
+      basicShadows: r.shadowMap.type === 0,
+      ambient: lights.includes('AmbientLight'),
+      figureCasts: !!st.figure?.mesh.castShadow,
+    };
+    st.close();
+    return out;
+  });
+  assert.deepEqual(soft, {
+    soft: true,
+    ratio: 0.5,
+    env: null,
+    autoShadows: false,
+    basicShadows: true,
+    ambient: true,
+    figureCasts: false,
+  });
 });
 
 test('the view: first person, then third person with the figure; pictures to look at', async () => {

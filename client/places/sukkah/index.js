@@ -5,6 +5,7 @@
 import * as THREE from 'three';
 import { definePlace } from '../three/frame.js';
 import { IO } from '../three/io.js';
+import { lampsNamed, mergeLamps } from '../three/soft.js';
 import { BIGCOIN, ROOF, SOLIDS, SUKKA, TABLE } from './data.js';
 import { glowTexture, makeBoxes, makeUprights, makeWaiting } from './batch.js';
 import { buildDeco } from './deco.js';
@@ -59,7 +60,11 @@ function looks(kit) {
   const gold = std({ color: '#d4af5a', metalness: 0.85, roughness: 0.3 });
   const silver = std({ color: '#d4d8dc', metalness: 0.9, roughness: 0.25 });
   const parts = {
-    iron: { material: std({ color: '#19191b', metalness: 0.6, roughness: 0.5 }), shadow: true },
+    iron: {
+      material: std({ color: '#19191b', metalness: 0.6, roughness: 0.5 }),
+      shadow: true,
+      bars: true,
+    },
     lounge: { material: lam({ color: '#7b7266' }), shadow: true },
     alu: { material: std({ color: '#c8ccd0', metalness: 0.8, roughness: 0.35 }), shadow: true },
     bin: { material: lam({ color: '#151515', roughness: 0.6 }), shadow: true },
@@ -135,10 +140,12 @@ function lights(S, span) {
   const b = span.z1 - 0.9;
   for (const k of [0, 0.5, 1]) {
     const p = new THREE.PointLight('#ffcf8f', 5.5, 9, 1.6);
+    p.name = 'lamp';
     p.position.set(TABLE.x, 2.0, a + (b - a) * k);
     scene.add(p);
   }
   const candle = new THREE.PointLight('#ffb46a', 1.6, 3.5, 2);
+  candle.name = 'lamp';
   candle.position.set(TABLE.x, SUKKA.floorY + TABLE.topY + 0.7, span.z0 + 0.3);
   const corner = new THREE.PointLight('#ffd9a0', 3.2, 4.5, 1.8);
   corner.position.set(7.65, 2.3, -0.7);
@@ -195,6 +202,8 @@ const place = definePlace({
     glow: 0.25,
   },
   envScene,
+  // Drawn in software, the lamps over the table and the candle light it as one.
+  soft: (S) => mergeLamps(lampsNamed(S.scene, 'lamp'), 0.9),
   build(S, frameKit) {
     const { scene } = S;
     const wait = makeWaiting();

@@ -32,6 +32,7 @@
 // (a timer that does nothing once the visit is over), toggleView(), showHint(html, secs).
 import * as THREE from 'three';
 import { makeBigCoin } from './coin.js';
+import { flattenInstances, mergeStill } from './soft.js';
 import { makePlayer3D, pickOccluders, thirdPersonCam } from './figure.js';
 import { bindInput } from './input.js';
 import { EXIT_CSS, buildOverlay, buildPad, touchDevice } from './overlay.js';
@@ -42,7 +43,9 @@ import {
   fovFor,
   frameWatch,
   glRendererName,
+  lowerRatio,
   pixelRatioFor,
+  softTier,
   softwareRenderer,
   watchFrame,
 } from './view.js';
@@ -143,7 +146,7 @@ export function definePlace(cfg) {
     // A closing button already held when the place opens has not been pressed in it.
     let padClose = true;
     let tapDismissed = false;
-    const watch = frameWatch();
+    let watch = frameWatch();
 
     function release() {
       st.alive = false;
@@ -212,10 +215,13 @@ export function definePlace(cfg) {
           }
         : null;
 
-      // Renderer, camera, reflections.
-      // Drawn in software, edge smoothing and full resolution cost more than the whole frame.
-      const soft = softwareRenderer(glRendererName(doc));
+      // Renderer, camera, reflections. A browser that draws WebGL in software (a CPU shades every
+      // pixel) gets the software tier: see softTier in view.js.
+      const soft =
+        opts.tier === 'soft' || (opts.tier !== 'full' && softwareRenderer(glRendererName(doc)));
+      const tier = soft ? softTier(cfg) : null;
       st.soft = soft;
+      watch = frameWatch(soft);
       renderer = new THREE.WebGLRenderer({
         canvas: ui.canvas,
         antialias: !soft,
@@ -227,7 +233,14 @@ export function definePlace(cfg) {
       renderer.toneMapping = THREE.ACESFilmicToneMapping;
       renderer.toneMappingExposure = cfg.exposure ?? 1;
       renderer.shadowMap.enabled = true;
-      renderer.shadowMap.type = THREE.PCFSoftShadowMap;
+      renderer.shadowMap.type = soft ? THREE.BasicShadowMap : THREE.PCFSoftShadowMap;
+      // In software the shadows are drawn once and again only when a picture lands or the place
+      // asks (kit.reshadow): the things that move (the figure, breathing) cast none there.
+      renderer.shadowMap.autoUpdate = !soft;
+      renderer.shadowMap.needsUpdate = true;
+      const reshadow = () => {
+        renderer.shadowMap.needsUpdate = true;
+      };
       scene = new THREE.Scene();
       st.scene = scene;
       if (cfg.background !== undefined) scene.background = new THREE.Color(cfg.background);
@@ -244,14 +257,14 @@ export function definePlace(cfg) {
       };
       resize();
 
-      const shadowSize = isTouch ? 1024 : 2048;
+      const shadowSize = soft ? tier.shadowSize : isTouch ? 1024 : 2048;
       const sun = new THREE.DirectionalLight(0xffffff, 1);
       sun.castShadow = true;
       sun.shadow.mapSize.set(shadowSize, shadowSize);
       scene.add(sun, sun.target);
       st.sun = sun;
 
-      if (cfg.envScene) {
+      if (cfg.envScene && !soft) {
         const pmrem = new THREE.PMREMGenerator(renderer);
         const envScene = cfg.envScene(THREE);
         env = pmrem.fromScene(envScene, cfg.envBlur ?? 0.03);
@@ -259,16 +272,21 @@ export function definePlace(cfg) {
         releaseScene(envScene);
         scene.environment = env.texture;
         scene.environmentIntensity = cfg.envIntensity ?? 0.55;
+      } else if (cfg.envScene) {
+        // The reflections' light, as even light from everywhere.
+        scene.add(new THREE.AmbientLight(tier.ambientColor, tier.ambient));
       }
 
       pics = makePictures({
         THREE,
         folder: cfg.folder,
         version: opts.version,
-        anisotropy: Math.min(8, renderer.capabilities.getMaxAnisotropy()),
+        anisotropy: soft ? 1 : Math.min(8, renderer.capabilities.getMaxAnisotropy()),
+        maxSize: soft ? tier.maxPicture : 0,
         lift: cfg.shadowLift ?? 0.003,
         scene,
         alive,
+        arrived: soft ? reshadow : null,
       });
       const kit = {
         THREE,
@@ -285,18 +303,27 @@ export function definePlace(cfg) {
         later,
         showHint,
         toggleView,
+        soft,
+        reshadow,
       };
       cfg.build(st, kit);
 
       // The figure and the camera walls, once the scene is complete.
       if (walk.third) {
-        st.figure = makePlayer3D(THREE, scene, opts.char, { glow: walk.glow });
+        st.figure = makePlayer3D(THREE, scene, opts.char, { glow: walk.glow, castShadow: !soft });
         const skip = (m) =>
           m === st.figure.mesh ||
           m === st.figure.blob ||
           !!(cfg.camWalls?.skip && cfg.camWalls.skip(m));
         st.camWalls = pickOccluders(THREE, scene, skip);
         if (cfg.camWalls?.extra) st.camWalls.push(...cfg.camWalls.extra(st));
+      }
+      // Drawn in software, every instance is a drawing of its own: still layouts become one. The
+      // place may lighten itself further (fewer lamps, simpler parts).
+      if (soft) {
+        if (cfg.soft) cfg.soft(st, kit);
+        st.flattened = flattenInstances(THREE, scene, cfg.keepInstanced);
+        st.gathered = mergeStill(THREE, scene).length;
       }
 
       // Sound.
@@ -424,9 +451,12 @@ export function definePlace(cfg) {
           step(dt);
           if (!st.alive) return;
           renderer.render(scene, camera);
-          if (watchFrame(watch, ms) && renderer.getPixelRatio() > 1) {
-            renderer.setPixelRatio(1);
-            resize();
+          if (watchFrame(watch, ms)) {
+            const ratio = lowerRatio(renderer.getPixelRatio(), soft);
+            if (ratio !== renderer.getPixelRatio()) {
+              renderer.setPixelRatio(ratio);
+              resize();
+            }
           }
         });
         if (st.alive) st.raf = win.requestAnimationFrame(frame);

@@ -27,9 +27,23 @@ export function setPictureOptions(THREE, t, opts = {}) {
   return t;
 }
 
+/** A picture larger than max on its long side, drawn down to fit (or the picture itself). */
+export function fitPicture(img, max, doc = document) {
+  const w = img.naturalWidth || img.width;
+  const h = img.naturalHeight || img.height;
+  if (!max || Math.max(w, h) <= max) return img;
+  const k = max / Math.max(w, h);
+  const c = doc.createElement('canvas');
+  c.width = Math.max(1, Math.round(w * k));
+  c.height = Math.max(1, Math.round(h * k));
+  c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
+  return c;
+}
+
 /**
  * The picture loader and contact shadows of one visit. ctx: { THREE, folder, version,
- * anisotropy, lift (height above the surface), scene, alive() (still this visit) }.
+ * anisotropy, maxSize (pictures larger are drawn down to it; none: as they come), lift (height
+ * above the surface), scene, alive() (still this visit), arrived() (a picture has landed) }.
  */
 export function makePictures(ctx) {
   const { THREE } = ctx;
@@ -49,8 +63,9 @@ export function makePictures(ctx) {
       pictureUrl(ctx.folder, name, ctx.version, opts),
       (img) => {
         if (!ctx.alive()) return;
-        t.image = img;
+        t.image = fitPicture(img, ctx.maxSize);
         t.needsUpdate = true;
+        if (ctx.arrived) ctx.arrived(t);
       },
       undefined,
       () => {
@@ -100,6 +115,7 @@ export function makePictures(ctx) {
     m.position.set(x, y + ctx.lift, z);
     m.rotation.y = rot;
     m.renderOrder = 1;
+    m.userData.still = true; // it never moves: a software renderer may gather it with the rest
     ctx.scene.add(m);
     return m;
   }

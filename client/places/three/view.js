@@ -21,6 +21,35 @@ export function pixelRatioFor(devicePixelRatio, touch, software = false) {
 }
 
 const SOFT_RATIO = 0.5;
+const SOFT_FLOOR = 0.35;
+
+/**
+ * The pixel ratio once the frame-time watch has found the frames slow: a real graphics card
+ * comes down to 1 (never up); software comes down from half to about a third.
+ */
+export function lowerRatio(ratio, software = false) {
+  if (software) return Math.min(ratio, SOFT_FLOOR);
+  return Math.min(ratio, 1);
+}
+
+/**
+ * How a place is drawn in software, where a CPU shades every pixel. Measured in SwiftShader at
+ * 960x540: the shadow pass cost about as much as the whole picture and every reflection lookup a
+ * sixth, anisotropic filtering and 4k pictures several milliseconds each. So: shadows in a
+ * 1024 map with single lookups, drawn only when something changes (the frame's part); no
+ * reflections, their light given back as even light of the place's choosing (softLight
+ * { ambient, color }, by default nine tenths of the reflections' strength); plain filtering and
+ * pictures at most 2048 on their long side.
+ */
+export function softTier(cfg = {}) {
+  const light = cfg.softLight || {};
+  return {
+    shadowSize: 1024,
+    maxPicture: 2048,
+    ambient: light.ambient ?? 0.9 * (cfg.envIntensity ?? 0.55),
+    ambientColor: light.color ?? 0xffffff,
+  };
+}
 const SOFT_GL = /swiftshader|llvmpipe|softpipe|software/i;
 
 /** True when the browser's WebGL renderer is a software one (by its renderer name). */
@@ -43,21 +72,23 @@ export function glRendererName(doc) {
 }
 
 const WATCH_AFTER = 90;
+const SOFT_WATCH_AFTER = 30;
 const WATCH_MS = 40;
 
-/** A fresh frame-time watch: a running average that starts at 16 ms. */
-export function frameWatch() {
-  return { ft: 16, n: 0, dropped: false };
+/** A fresh frame-time watch: a running average that starts at 16 ms. A software renderer is
+ * known to be slow, so its watch may act after 30 frames instead of 90. */
+export function frameWatch(software = false) {
+  return { ft: 16, n: 0, dropped: false, after: software ? SOFT_WATCH_AFTER : WATCH_AFTER };
 }
 
 /**
  * Feeds one frame's interval (ms); true on the one frame the pixel ratio should drop: past the
- * first 90 frames with the average above 40 ms, once per visit.
+ * first 90 frames (30 in software) with the average above 40 ms, once per visit.
  */
 export function watchFrame(W, ms) {
   W.ft = 0.95 * W.ft + 0.05 * ms;
   W.n++;
-  if (!W.dropped && W.n > WATCH_AFTER && W.ft > WATCH_MS) {
+  if (!W.dropped && W.n > (W.after ?? WATCH_AFTER) && W.ft > WATCH_MS) {
     W.dropped = true;
     return true;
   }

@@ -2,6 +2,7 @@
 // from the stage, the students around a U of tables, the lesson heard from his place with
 // Yiddish subtitles, a big coin after the first 20 seconds, and the door back to the street.
 import { definePlace } from '../three/frame.js';
+import { lampsNamed, mergeLamps } from '../three/soft.js';
 import { COIN, SHIUR, SOLIDS, START, WALK } from './data.js';
 import { buildDesk } from './desk.js';
 import { buildFurniture, setClock } from './furniture.js';
@@ -13,6 +14,7 @@ import { buildTeacher, closeTeacher, tickTeacher, tryPlay } from './teacher.js';
 
 const HINT_SECS = 6;
 const CLOCK_EVERY = 0.5;
+const SOFT_LAMP = 0.9;
 
 function openingHint(isTouch) {
   const keys = isTouch
@@ -82,6 +84,8 @@ const place = definePlace({
   walk: { ...WALK, start: { ...START }, eye: (S) => eyeAt(S.x, S.z), third: false },
   envScene,
   build,
+  // Drawn in software, the three lamps over the middle line light the room as one.
+  soft: (S) => mergeLamps(lampsNamed(S.scene, 'lamp'), SOFT_LAMP),
   tick,
   coin: {
     when: (S) => coinDue(S.t, !!S.coin),

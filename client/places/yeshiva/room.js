@@ -316,6 +316,7 @@ export function lights(S, kit) {
     [2.8, 6],
   ]) {
     const p = new THREE.PointLight(0xfff4e4, i, 0, 2);
+    p.name = 'lamp';
     p.position.set(0, 2.95, z);
     scene.add(p);
   }
