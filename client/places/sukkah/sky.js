@@ -54,6 +54,10 @@ function halfCylinder(THREE, mid, top, bottom) {
   return g;
 }
 
+// The sky is drawn after everything solid (the dome and the ground first, the city over them):
+// only what is still uncovered is shaded, which inside the sukkah is almost nothing.
+const SKY_ORDER = 10;
+
 /** Adds the sky and the city to the scene. */
 export function buildSky(THREE, scene, tex, wait) {
   const { top, bottom } = skyHeights();
@@ -71,7 +75,7 @@ export function buildSky(THREE, scene, tex, wait) {
     ['sky-e.webp', west + Math.PI],
   ]) {
     const m = new THREE.Mesh(halfCylinder(THREE, mid, top, bottom), flat({ map: tex(file) }));
-    m.renderOrder = -2;
+    m.renderOrder = SKY_ORDER + 1;
     m.name = 'sky';
     scene.add(m);
     wait.hide(m, m.material.map);
@@ -80,13 +84,13 @@ export function buildSky(THREE, scene, tex, wait) {
     new THREE.SphereGeometry(SKY.dome.r, 32, 8, 0, Math.PI * 2, 0, SKY.dome.cut),
     flat({ color: SKY.dome.color }),
   );
-  dome.renderOrder = -3;
+  dome.renderOrder = SKY_ORDER;
   dome.name = 'sky';
   scene.add(dome);
   const disc = new THREE.Mesh(new THREE.CircleGeometry(SKY.r, 48), flat({ color: SKY.ground }));
   disc.rotation.x = -Math.PI / 2;
   disc.position.y = bottom;
-  disc.renderOrder = -3;
+  disc.renderOrder = SKY_ORDER;
   disc.name = 'sky';
   scene.add(disc);
 }
