@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Frame rate of a walkable 3D place at 960x540 in headless Chromium (SwiftShader), on the built
-// launcher: the place module is opened straight from the page, the body optionally moved to a
-// spot through the place's debugging hook, and animation-frame intervals are measured for a few
-// seconds after the place's pictures are in and a warm-up. Prints fps and p50/p95/p99 per run and the median of the runs.
+// launcher: the place module is opened straight from the page over its waiting scene, the body
+// optionally moved to a spot through the place's debugging hook, and animation-frame intervals
+// are measured for a few seconds once the place's pictures are in and after a warm-up. Prints fps
+// and p50/p95/p99 per run and the median of the runs.
 //   node tools/bench-place.mjs <classroom|roof|demo> [--runs 3] [--secs 5] [--warm 2]
 // Builds nothing: run `make build` first. `demo` is the frame's own small test place.
 import fs from 'node:fs';
@@ -15,12 +16,14 @@ import { ORIGIN, ROOT, openBrowser, startLauncher } from '../tests/e2e/harness.m
 const PLACES = {
   classroom: {
     dir: 'yeshiva',
+    scene: 'classroom',
     opener: 'openClass',
     hook: '__yeshiva',
     spots: [{ name: 'start' }, { name: 'front', x: -2.2, z: -3.4, yaw: -0.6 }],
   },
   roof: {
     dir: 'sukkah',
+    scene: 'roof',
     opener: 'openRoof',
     hook: '__sukka',
     spots: [{ name: 'start' }, { name: 'inside', x: 3.0, z: -1.6, yaw: 0 }],
@@ -76,6 +79,8 @@ const pct = (sorted, p) =>
 async function oneRun(page, P, spot, version, secs, warm) {
   return page.evaluate(
     async ({ P, spot, version, secs, warm }) => {
+      // Under the place the game shows the place's waiting scene, as it does in play.
+      if (P.scene) window.ZT.go(P.scene);
       const url = `/js/${P.dir}/${P.dir}.js?v=${version}`;
       const mod = await import(url);
       mod[P.opener]({

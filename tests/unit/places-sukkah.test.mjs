@@ -21,6 +21,7 @@ import {
   songCutoff,
   songWanted,
   thirdCamOptions,
+  outsideSeen,
 } from '../../client/places/sukkah/rules.js';
 
 const near = (a, b, what, eps = 1e-9) =>
@@ -184,4 +185,16 @@ test('the decorations draw on the Park–Miller generator seeded with 7', () => 
   const a = parkMiller(7);
   const b = parkMiller(7);
   for (let i = 0; i < 50; i++) assert.equal(a(), b());
+});
+
+test('the railings are drawn from outside always, from inside only with the door in view', () => {
+  for (const [x, z, door, want] of [
+    [3.4, 2.0, false, true], // on the roof in front of the sukkah
+    [0.5, -5, false, true], // beside it
+    [5.2, -4, false, false], // at the table, looking in
+    [5.2, -4, true, true], // at the table, the door in view
+    [3.0, 0.1, false, false], // just inside the door, turned away from it
+  ]) {
+    assert.equal(outsideSeen(x, z, door), want, `${x},${z} door ${door}`);
+  }
 });

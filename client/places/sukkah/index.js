@@ -13,7 +13,16 @@ import { makeMesher } from './mesher.js';
 import { stripeTexture } from './paint.js';
 import { buildPeople, stepPeople } from './people.js';
 import { buildRoof } from './roof.js';
-import { coinDue, eyeAt, isInside, nearLadder, noteInside, thirdCamOptions } from './rules.js';
+import {
+  DOOR_BOX,
+  coinDue,
+  eyeAt,
+  isInside,
+  nearLadder,
+  noteInside,
+  outsideSeen,
+  thirdCamOptions,
+} from './rules.js';
 import { seatSolids, seating, tableSpan } from './seating.js';
 import { SKY, buildSky, envScene } from './sky.js';
 import { songGraph, songTick } from './song.js';
@@ -174,6 +183,21 @@ function buttons(S, kit) {
   return { eye, down };
 }
 
+const OUTSIDE_LAYER = 1;
+
+/** The railings' layer is seen by the camera only while the railings can be seen at all. */
+function showOutside(S) {
+  const { camera } = S;
+  const v = S.place.view;
+  camera.updateMatrixWorld();
+  v.frustum.setFromProjectionMatrix(
+    v.m.multiplyMatrices(camera.projectionMatrix, camera.matrixWorldInverse),
+  );
+  const p = camera.position;
+  if (outsideSeen(p.x, p.z, v.frustum.intersectsBox(v.door))) camera.layers.enable(OUTSIDE_LAYER);
+  else camera.layers.disable(OUTSIDE_LAYER);
+}
+
 const place = definePlace({
   overlayId: 'sukka',
   hook: '__sukka',
@@ -239,7 +263,14 @@ const place = definePlace({
     wait.colour(surf.pavers.material, '#3c3b3a');
     wait.colour(surf.oak.material, '#b08456');
     wait.colour(surf.linen.material, '#efe6d2');
-    B.build(scene);
+    // The railings and the cage: drawn only while they can be seen (see outsideSeen), their
+    // shadows always.
+    const iron = B.build(scene).iron;
+    if (iron) {
+      iron.layers.set(OUTSIDE_LAYER);
+      S.sun.shadow.camera.layers.enable(OUTSIDE_LAYER);
+      S.camera.layers.enable(OUTSIDE_LAYER);
+    }
     const glow = makeUprights(
       THREE,
       glowTexture(THREE, IO.canvas),
@@ -258,6 +289,11 @@ const place = definePlace({
       photos: deco.photos,
       ui: buttons(S, kit),
       isTouch: kit.isTouch,
+      view: {
+        frustum: new THREE.Frustum(),
+        m: new THREE.Matrix4(),
+        door: new THREE.Box3().setFromArray(DOOR_BOX),
+      },
     });
     S.people = people.list;
     noWalls = new Set([...people.meshes, ...turning]);
@@ -282,6 +318,7 @@ const place = definePlace({
     noteInside(P, isInside(S.x, S.z), S.t);
     P.ui.down.style.display = nearLadder(S.x, S.z) ? '' : 'none';
     P.ui.eye.style.opacity = S.view === 'third' ? '1' : '0.7';
+    showOutside(S);
     P.glow.setTime(S.t);
     P.wait.step();
     const a = S.audio;

@@ -11,6 +11,16 @@ export const SONG = { inside: 1.5, outside: 0.55, ease: 2.2, openHz: 16000, muff
 /** Strictly within the sukkah's rectangle. */
 export const isInside = (x, z) => x > SUKKA.x0 && x < SUKKA.x1 && z > SUKKA.z0 && z < SUKKA.z1;
 
+/** The door's opening as a box [x0, y0, z0, x1, y1, z1], a little deep either side of the wall. */
+export const DOOR_BOX = [SUKKA.door.x0, 0, SUKKA.z1 - 0.3, SUKKA.door.x1, 2.4, SUKKA.z1 + 0.3];
+
+/**
+ * Whether the roof's railings and cage can be seen from the camera: always from outside the
+ * sukkah, from inside only while the door is in view (its walls are solid linen and the railings
+ * stand too low to show through the schach).
+ */
+export const outsideSeen = (camX, camZ, doorInView) => !isInside(camX, camZ) || doorInView;
+
 /** The wanted eye height. */
 export const eyeAt = (x, z) => (isInside(x, z) ? EYE.inside : EYE.out);
 

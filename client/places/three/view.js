@@ -21,7 +21,7 @@ export function pixelRatioFor(devicePixelRatio, touch, software = false) {
 }
 
 const SOFT_RATIO = 0.5;
-const SOFT_FLOOR = 0.35;
+const SOFT_FLOOR = 0.3;
 
 /**
  * The pixel ratio once the frame-time watch has found the frames slow: a real graphics card
