@@ -207,13 +207,13 @@ test('lamps merge into the first at their weighted middle; their reach is the lo
   assert.equal(mergeLamps([]), null);
 });
 
-test('software tier: ratios come down to a third, never up; the watch acts after 30 frames', () => {
+test('software tier: ratios come down to three tenths, never up; the watch acts after 30 frames', () => {
   for (const [ratio, soft, want] of [
     [2, false, 1],
     [1, false, 1],
     [0.8, false, 0.8],
-    [0.5, true, 0.35],
-    [0.3, true, 0.3],
+    [0.5, true, 0.3],
+    [0.25, true, 0.25],
   ]) {
     assert.equal(lowerRatio(ratio, soft), want, `${ratio} ${soft}`);
   }

@@ -25,7 +25,7 @@ const SOFT_FLOOR = 0.3;
 
 /**
  * The pixel ratio once the frame-time watch has found the frames slow: a real graphics card
- * comes down to 1 (never up); software comes down from half to about a third.
+ * comes down to 1 (never up); software comes down from half to three tenths.
  */
 export function lowerRatio(ratio, software = false) {
   if (software) return Math.min(ratio, SOFT_FLOOR);
