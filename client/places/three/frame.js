@@ -30,6 +30,9 @@
 // Optional extras: cfg.thirdCam(S) (third-person camera options), cfg.camWalls { skip, extra },
 // cfg.key(S, event) (a key press the place wants too), cfg.hintHidden, and on kit: later(fn, ms)
 // (a timer that does nothing once the visit is over), toggleView(), showHint(html, secs).
+// In software (or with the option tier: 'soft'; 'full' refuses it) cfg.soft(S, kit) may lighten
+// the built scene and cfg.softLight { ambient, color } stands in for the reflections: see
+// softTier in view.js and soft.js.
 import * as THREE from 'three';
 import { makeBigCoin } from './coin.js';
 import { flattenInstances, mergeStill } from './soft.js';
@@ -146,7 +149,6 @@ export function definePlace(cfg) {
     // A closing button already held when the place opens has not been pressed in it.
     let padClose = true;
     let tapDismissed = false;
-    let watch = frameWatch();
 
     function release() {
       st.alive = false;
@@ -221,7 +223,7 @@ export function definePlace(cfg) {
         opts.tier === 'soft' || (opts.tier !== 'full' && softwareRenderer(glRendererName(doc)));
       const tier = soft ? softTier(cfg) : null;
       st.soft = soft;
-      watch = frameWatch(soft);
+      const watch = frameWatch(soft);
       renderer = new THREE.WebGLRenderer({
         canvas: ui.canvas,
         antialias: !soft,
@@ -234,13 +236,10 @@ export function definePlace(cfg) {
       renderer.toneMappingExposure = cfg.exposure ?? 1;
       renderer.shadowMap.enabled = true;
       renderer.shadowMap.type = soft ? THREE.BasicShadowMap : THREE.PCFSoftShadowMap;
-      // In software the shadows are drawn once and again only when a picture lands or the place
-      // asks (kit.reshadow): the things that move (the figure, breathing) cast none there.
+      // In software the shadows are drawn once and again only when a picture lands: the things
+      // that move (the figure, breathing) cast none there.
       renderer.shadowMap.autoUpdate = !soft;
       renderer.shadowMap.needsUpdate = true;
-      const reshadow = () => {
-        renderer.shadowMap.needsUpdate = true;
-      };
       scene = new THREE.Scene();
       st.scene = scene;
       if (cfg.background !== undefined) scene.background = new THREE.Color(cfg.background);
@@ -286,7 +285,11 @@ export function definePlace(cfg) {
         lift: cfg.shadowLift ?? 0.003,
         scene,
         alive,
-        arrived: soft ? reshadow : null,
+        arrived: soft
+          ? () => {
+              renderer.shadowMap.needsUpdate = true;
+            }
+          : null,
       });
       const kit = {
         THREE,
@@ -303,8 +306,6 @@ export function definePlace(cfg) {
         later,
         showHint,
         toggleView,
-        soft,
-        reshadow,
       };
       cfg.build(st, kit);
 
@@ -322,8 +323,8 @@ export function definePlace(cfg) {
       // place may lighten itself further (fewer lamps, simpler parts).
       if (soft) {
         if (cfg.soft) cfg.soft(st, kit);
-        st.flattened = flattenInstances(THREE, scene, cfg.keepInstanced);
-        st.gathered = mergeStill(THREE, scene).length;
+        flattenInstances(THREE, scene);
+        mergeStill(THREE, scene);
       }
 
       // Sound.

@@ -1,92 +1,67 @@
-// Instanced meshes laid out once, as one drawing each. A renderer that shades in software draws
-// every instance of an instanced drawing as a drawing of its own, so a railing of 1,800 bars costs
-// as much as 1,800 meshes; baked into one geometry it costs one. The mesh object stays (names,
-// visibility, shadows and any reference a place holds keep working): its geometry becomes the
-// instances laid out in its own space and it draws a single instance at the identity. Meant for
-// still layouts: a place that moves its instances later must not be flattened.
+// The scene work of the software tier, where a CPU shades every pixel and every drawing has a cost
+// of its own. Instanced meshes are laid out once, as one drawing each: such a renderer draws every
+// instance as a drawing of its own, so a railing of 1,800 bars costs as much as 1,800 meshes. The
+// mesh object stays (names, visibility, shadows and any reference a place holds keep working): its
+// geometry becomes the instances laid out in its own space and it draws a single instance at the
+// identity. Meant for still layouts: a place that moves its instances later must not be
+// flattened. Still meshes are gathered by material, and rows of lamps merged into one.
+import { mergeGeometries } from 'three/examples/jsm/utils/BufferGeometryUtils.js';
 
-// The axis (0, 1, 2) a face looks along, from its first corner's normal.
-function faceAxis(geo, vertex) {
+// For each axis (0, 1, 2): the geometry's index without the faces that look along it (from each
+// face's first corner's normal), or null for a geometry without index or normals.
+function indexesWithoutEnds(THREE, geo) {
   const nrm = geo.attributes.normal;
-  if (!nrm) return -1;
-  const a = [Math.abs(nrm.getX(vertex)), Math.abs(nrm.getY(vertex)), Math.abs(nrm.getZ(vertex))];
-  return a.indexOf(Math.max(...a));
+  if (!geo.index || !nrm) return null;
+  const idx = geo.index.array;
+  const out = [[], [], []];
+  for (let k = 0; k < idx.length; k += 3) {
+    const a = [Math.abs(nrm.getX(idx[k])), Math.abs(nrm.getY(idx[k])), Math.abs(nrm.getZ(idx[k]))];
+    const axis = a.indexOf(Math.max(...a));
+    for (let d = 0; d < 3; d++) if (d !== axis) out[d].push(idx[k], idx[k + 1], idx[k + 2]);
+  }
+  const Kind = geo.index.array.constructor;
+  return out.map((list) => new THREE.BufferAttribute(new Kind(list), 1));
 }
 
 // For a bar (an instance at least three times longer than it is thick): the axis of its two end
 // faces, which are never more than a speck on screen; otherwise -1.
-function barEnds(geo, mesh, i, M, scale) {
-  mesh.getMatrixAt(i, M);
+function barEnds(M) {
   const e = M.elements;
-  scale.set(
+  const s = [
     Math.hypot(e[0], e[1], e[2]),
     Math.hypot(e[4], e[5], e[6]),
     Math.hypot(e[8], e[9], e[10]),
-  );
-  const s = [scale.x, scale.y, scale.z];
+  ];
   const long = s.indexOf(Math.max(...s));
   const thick = Math.max(...s.filter((_, k) => k !== long));
   return s[long] >= 3 * thick ? long : -1;
 }
 
-/** The instances' vertices baked into one geometry (positions, normals and every other
- * attribute; instance colours become vertex colours; an index is kept, repeated per instance).
- * A mesh marked userData.bars (thin boxes: railings, cages) loses its bars' end faces.
- * THREE: the library. */
+/** The instances' vertices baked into one geometry (each instance's copy moved by its matrix;
+ * instance colours become vertex colours). A mesh marked userData.bars (thin boxes: railings,
+ * cages) loses its bars' end faces. THREE: the library. */
 export function bakeInstances(THREE, mesh) {
   const src = mesh.geometry;
-  const n = mesh.count;
+  const ends = mesh.userData.bars ? indexesWithoutEnds(THREE, src) : null;
   const per = src.attributes.position.count;
-  const out = new THREE.BufferGeometry();
   const M = new THREE.Matrix4();
-  const N = new THREE.Matrix3();
-  const v = new THREE.Vector3();
-  for (const [name, attr] of Object.entries(src.attributes)) {
-    const size = attr.itemSize;
-    const arr = new Float32Array(per * n * size);
-    for (let i = 0; i < n; i++) {
-      mesh.getMatrixAt(i, M);
-      if (name === 'normal') N.getNormalMatrix(M);
-      for (let k = 0; k < per; k++) {
-        const o = (i * per + k) * size;
-        if (name === 'position' || name === 'normal') {
-          v.fromBufferAttribute(attr, k);
-          if (name === 'position') v.applyMatrix4(M);
-          else v.applyMatrix3(N).normalize();
-          arr[o] = v.x;
-          arr[o + 1] = v.y;
-          arr[o + 2] = v.z;
-        } else {
-          for (let c = 0; c < size; c++) arr[o + c] = attr.getComponent(k, c);
-        }
-      }
-    }
-    out.setAttribute(name, new THREE.BufferAttribute(arr, size, attr.normalized));
-  }
-  if (mesh.instanceColor) {
-    const arr = new Float32Array(per * n * 3);
-    const col = new THREE.Color();
-    for (let i = 0; i < n; i++) {
+  const col = new THREE.Color();
+  const parts = [];
+  for (let i = 0; i < mesh.count; i++) {
+    mesh.getMatrixAt(i, M);
+    const g = src.clone().applyMatrix4(M);
+    const drop = ends ? barEnds(M) : -1;
+    if (drop >= 0) g.setIndex(ends[drop]);
+    if (mesh.instanceColor) {
       mesh.getColorAt(i, col);
-      for (let k = 0; k < per; k++) col.toArray(arr, (i * per + k) * 3);
+      const arr = new Float32Array(per * 3);
+      for (let k = 0; k < per; k++) col.toArray(arr, k * 3);
+      g.setAttribute('color', new THREE.BufferAttribute(arr, 3));
     }
-    out.setAttribute('color', new THREE.BufferAttribute(arr, 3));
+    parts.push(g);
   }
-  if (src.index) {
-    const idx = src.index.array;
-    const total = per * n;
-    const big = total > 65535;
-    const list = [];
-    const scale = new THREE.Vector3();
-    for (let i = 0; i < n; i++) {
-      const drop = mesh.userData.bars ? barEnds(src, mesh, i, M, scale) : -1;
-      for (let k = 0; k < idx.length; k += 3) {
-        if (drop >= 0 && faceAxis(src, idx[k]) === drop) continue;
-        list.push(idx[k] + i * per, idx[k + 1] + i * per, idx[k + 2] + i * per);
-      }
-    }
-    out.setIndex(new THREE.BufferAttribute(big ? new Uint32Array(list) : new Uint16Array(list), 1));
-  }
+  const out = mergeGeometries(parts, false);
+  for (const g of parts) g.dispose();
   out.computeBoundingBox();
   out.computeBoundingSphere();
   return out;
@@ -166,85 +141,36 @@ export function lampsNamed(root, name) {
 }
 
 /**
- * Meshes that never move (marked userData.still), gathered by material into one mesh each in
- * the scene's own space: in software every drawing has a cost of its own, whatever its size.
- * The originals leave the scene (their geometry stays theirs). Returns the gathered meshes.
+ * Meshes that never move (marked userData.still), gathered by material (and by what their
+ * geometry carries) into one mesh each in the scene's own space: in software every drawing has a
+ * cost of its own, whatever its size. The originals leave the scene (their geometry stays
+ * theirs). Returns the gathered meshes.
  */
 export function mergeStill(THREE, scene) {
   scene.updateMatrixWorld(true);
   const groups = new Map();
   scene.traverse((o) => {
     if (!o.isMesh || o.isInstancedMesh || !o.userData.still || Array.isArray(o.material)) return;
-    const key = `${o.material.uuid}|${o.renderOrder}|${o.castShadow}|${o.receiveShadow}`;
+    const g = o.geometry;
+    const key = [
+      o.material.uuid,
+      o.renderOrder,
+      o.castShadow,
+      o.receiveShadow,
+      !!g.index,
+      Object.keys(g.attributes).sort(),
+    ].join('|');
     if (!groups.has(key)) groups.set(key, []);
     groups.get(key).push(o);
   });
   const out = [];
-  const N = new THREE.Matrix3();
-  const v = new THREE.Vector3();
   for (const list of groups.values()) {
     if (list.length < 2) continue;
-    const names = Object.keys(list[0].geometry.attributes);
-    // Only meshes with the same attributes can share a geometry.
-    const same = list.filter((m) => {
-      const a = Object.keys(m.geometry.attributes);
-      return a.length === names.length && names.every((n) => a.includes(n));
-    });
-    if (same.length < 2) continue;
-    let verts = 0;
-    let idx = 0;
-    for (const m of same) {
-      verts += m.geometry.attributes.position.count;
-      idx += m.geometry.index ? m.geometry.index.count : m.geometry.attributes.position.count;
-    }
-    const g = new THREE.BufferGeometry();
-    const arrays = {};
-    for (const n of names) {
-      const a = same[0].geometry.attributes[n];
-      arrays[n] = {
-        arr: new Float32Array(verts * a.itemSize),
-        size: a.itemSize,
-        norm: a.normalized,
-      };
-    }
-    const index = verts > 65535 ? new Uint32Array(idx) : new Uint16Array(idx);
-    let vo = 0;
-    let io = 0;
-    for (const m of same) {
-      const geo = m.geometry;
-      const count = geo.attributes.position.count;
-      N.getNormalMatrix(m.matrixWorld);
-      for (const n of names) {
-        const a = geo.attributes[n];
-        const dst = arrays[n];
-        for (let k = 0; k < count; k++) {
-          const o = (vo + k) * dst.size;
-          if (n === 'position' || n === 'normal') {
-            v.fromBufferAttribute(a, k);
-            if (n === 'position') v.applyMatrix4(m.matrixWorld);
-            else v.applyMatrix3(N).normalize();
-            dst.arr[o] = v.x;
-            dst.arr[o + 1] = v.y;
-            dst.arr[o + 2] = v.z;
-          } else {
-            for (let c = 0; c < dst.size; c++) dst.arr[o + c] = a.getComponent(k, c);
-          }
-        }
-      }
-      if (geo.index) {
-        for (let k = 0; k < geo.index.count; k++) index[io++] = geo.index.getX(k) + vo;
-      } else {
-        for (let k = 0; k < count; k++) index[io++] = k + vo;
-      }
-      vo += count;
-      m.removeFromParent();
-    }
-    for (const [n, d] of Object.entries(arrays)) {
-      g.setAttribute(n, new THREE.BufferAttribute(d.arr, d.size, d.norm));
-    }
-    g.setIndex(new THREE.BufferAttribute(index, 1));
+    const parts = list.map((m) => m.geometry.clone().applyMatrix4(m.matrixWorld));
+    const g = mergeGeometries(parts, false);
+    for (const p of parts) p.dispose();
     g.computeBoundingSphere();
-    const first = same[0];
+    const first = list[0];
     const mesh = new THREE.Mesh(g, first.material);
     Object.assign(mesh, {
       name: `still:${first.name}`,
@@ -252,6 +178,7 @@ export function mergeStill(THREE, scene) {
       castShadow: first.castShadow,
       receiveShadow: first.receiveShadow,
     });
+    for (const m of list) m.removeFromParent();
     scene.add(mesh);
     out.push(mesh);
   }
