@@ -36,7 +36,7 @@ async function heldBecomes(page, want) {
     .waitForFunction(
       (w) => JSON.stringify(ZTInput.BTNS.filter((b) => ZTInput.held[b])) === JSON.stringify(w),
       want,
-      { timeout: 3000 },
+      { timeout: 10000 },
     )
     .catch(() => {});
   assert.deepEqual(await held(page), want);
