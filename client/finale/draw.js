@@ -3,6 +3,7 @@
 // with the family walking in, then the film's look over everything.
 import { coverPlate } from './cover.js';
 import { dust, sparks } from './motes.js';
+import { GLOW_PARTS, LIGHTS, glowPart } from './paint.js';
 import { flagStrips } from './flag.js';
 import {
   DOME,
@@ -39,8 +40,24 @@ function plate(g, img, W, H, p, a) {
   return m;
 }
 
-// A light sprite `size` across centred on (x, y), added onto the picture.
-function light(g, spr, x, y, size, a, rot = 0) {
+// A round glow `size` across centred on (x, y) in colour rgb, added onto the picture. It is laid
+// as two plain two-stop gradients that add up to the glow's three-stop profile: a software-drawn
+// page fills those three times faster than the profile itself, and many times faster than the
+// small sprite stretched over the screen.
+function light(g, rgb, x, y, size, a) {
+  if (a <= 0.002 || size <= 0) return;
+  g.globalCompositeOperation = 'lighter';
+  g.globalAlpha = Math.min(1, a);
+  const r = size / 2;
+  for (const [reach, at0] of GLOW_PARTS) {
+    g.fillStyle = glowPart(g, rgb, x, y, reach * r, at0);
+    g.fillRect(x - reach * r, y - reach * r, 2 * reach * r, 2 * reach * r);
+  }
+  g.globalCompositeOperation = 'source-over';
+}
+
+// A picture `size` across centred on (x, y), turned by rot, added onto the picture (the rays).
+function sprite(g, spr, x, y, size, a, rot = 0) {
   if (a <= 0.002 || size <= 0) return;
   plain(g);
   g.globalCompositeOperation = 'lighter';
@@ -97,7 +114,7 @@ function hills(g, W, H, s, t, bob, A) {
   if (c.back < 1) group(g, A.groups.front, c.x * W, c.y * H, c.w * W, 1);
   group(g, A.groups.back, c.x * W, c.y * H, c.w * W, c.back);
   for (const w of s.wisps) wisp(g, A.pics.wisp, w.x * W, w.y * H, w.w * W, w.a, w.y < 0.5);
-  motes(g, A.light.gold, t, [0.55 * W, 0, 0.45 * W, 0.5 * H], s.dust, 0.012 * H, 30);
+  motes(g, A.gold, t, [0.55 * W, 0, 0.45 * W, 0.5 * H], s.dust, 0.012 * H, 30);
 }
 
 // Where the flag stands on the plate: the pole's foot and top, its width, and the cloth's box.
@@ -238,7 +255,7 @@ function beam(g, W, H, m, t, k, a, A) {
     g.drawImage(A.beam, fx - (wide * hw) / 2, top, wide * hw, bottom - top);
   }
   g.globalCompositeOperation = 'source-over';
-  if (bottom > 0) light(g, A.light.warm, fx, bottom, 1.3 * hw, 0.7 * k * a);
+  if (bottom > 0) light(g, LIGHTS.warm, fx, bottom, 1.3 * hw, 0.7 * k * a);
 }
 
 function house(g, W, H, m, t, s, A) {
@@ -248,7 +265,7 @@ function house(g, W, H, m, t, s, A) {
   const hh = ok(img) ? (hw * hOf(img)) / wOf(img) : hw * 0.39;
   const fy = lerp(-0.02 * H, hy, s.p);
   const fx = hx + s.sway * hw * 0.8;
-  light(g, A.light.gold, fx, fy - hh * 0.5, 2.2 * hw, 0.4 * s.a);
+  light(g, LIGHTS.gold, fx, fy - hh * 0.5, 2.2 * hw, 0.4 * s.a);
   if (ok(img)) {
     smoothFor(g, hw, wOf(img));
     g.save();
@@ -263,8 +280,8 @@ function house(g, W, H, m, t, s, A) {
   wisp(g, A.pics.wisp, fx - cw * 0.55, fy - 0.02 * hh, cw, s.a * s.cloud * 0.9);
   wisp(g, A.pics.wisp, fx - cw * 0.45, fy + 0.06 * hh, cw * 0.9, s.a * s.cloud * 0.75, true);
   if (s.rest > 0) {
-    light(g, A.light.white, hx, hy - hh * 1.05, 1.2 * hw, 0.3 * s.rest * s.a);
-    light(g, A.rays, hx, hy - hh * 1.05, 2.2 * hw, 0.3 * s.rest * s.a, 0.02 * t);
+    light(g, LIGHTS.white, hx, hy - hh * 1.05, 1.2 * hw, 0.3 * s.rest * s.a);
+    sprite(g, A.rays, hx, hy - hh * 1.05, 2.2 * hw, 0.3 * s.rest * s.a, 0.02 * t);
   }
 }
 
@@ -285,9 +302,9 @@ function jlm(g, W, H, s, t, bob, A) {
   const [dx, dy] = m.at(DOME[0], DOME[1]);
   if (s.glow > 0) {
     const gl = s.glow * a;
-    light(g, A.light.warm, dx, dy, 0.34 * m.w, 0.6 * gl);
-    light(g, A.light.white, dx, dy, 0.16 * m.w * (0.8 + 0.4 * gl), 0.9 * gl);
-    light(g, A.light.white, mid[0], mid[1], 0.12 * m.w * (0.8 + 0.4 * gl), 0.7 * gl);
+    light(g, LIGHTS.warm, dx, dy, 0.34 * m.w, 0.6 * gl);
+    light(g, LIGHTS.white, dx, dy, 0.16 * m.w * (0.8 + 0.4 * gl), 0.9 * gl);
+    light(g, LIGHTS.white, mid[0], mid[1], 0.12 * m.w * (0.8 + 0.4 * gl), 0.7 * gl);
   }
   if (s.sparks > 0 && s.sparks < 1) {
     const src = [
@@ -299,7 +316,7 @@ function jlm(g, W, H, s, t, bob, A) {
       for (const p of sparks(s.sparks, salt)) {
         const z = 0.012 * m.w * (0.5 + p.s);
         g.globalAlpha = p.a * a;
-        g.drawImage(A.light.gold, x + p.x * u - z / 2, y - p.y * u * 2 - z / 2, z, z);
+        g.drawImage(A.gold, x + p.x * u - z / 2, y - p.y * u * 2 - z / 2, z, z);
       }
     g.globalCompositeOperation = 'source-over';
   }
@@ -307,7 +324,7 @@ function jlm(g, W, H, s, t, bob, A) {
   const [mx, my] = m.at(MOUNT[0], MOUNT[1]);
   motes(
     g,
-    A.light.gold,
+    A.gold,
     t,
     [mx - 0.28 * m.w, my - 0.22 * m.h, 0.56 * m.w, 0.4 * m.h],
     s.dust * a,
@@ -329,18 +346,10 @@ function jlm(g, W, H, s, t, bob, A) {
 function temple(g, W, H, s, t, bob, A) {
   const m = plate(g, A.pics.temple2, W, H, s.plate, s.a);
   const [lx, ly] = m.at(TEMPLE_LIGHT[0], TEMPLE_LIGHT[1]);
-  light(g, A.light.warm, lx, ly, 0.8 * W, 0.35 * s.a);
-  light(g, A.rays, lx, ly, 1.1 * W, 0.45 * s.a, 0.03 * t);
-  light(g, A.light.white, lx, ly, 0.26 * W, 0.4 * s.a);
-  motes(
-    g,
-    A.light.gold,
-    t,
-    [lx - 0.35 * W, ly - 0.1 * H, 0.7 * W, 0.6 * H],
-    0.5 * s.a,
-    0.01 * H,
-    36,
-  );
+  light(g, LIGHTS.warm, lx, ly, 0.8 * W, 0.35 * s.a);
+  sprite(g, A.rays, lx, ly, 1.1 * W, 0.45 * s.a, 0.03 * t);
+  light(g, LIGHTS.white, lx, ly, 0.26 * W, 0.4 * s.a);
+  motes(g, A.gold, t, [lx - 0.35 * W, ly - 0.1 * H, 0.7 * W, 0.6 * H], 0.5 * s.a, 0.01 * H, 36);
   const c = s.cloud;
   group(g, A.groups.back, c.x * W, (c.y + bob) * H, c.w * W, c.a * s.a);
 }
@@ -349,18 +358,10 @@ function gate(g, W, H, s, t, bob, A) {
   const m = plate(g, A.pics.gate, W, H, s.plate, s.a);
   const [gx, gy] = m.at(GATE[0], GATE[1]);
   const L = s.light * s.a;
-  light(g, A.light.warm, gx, gy, 1.2 * W, 0.45 * L);
-  light(g, A.rays, gx, gy, 1.4 * W, 0.45 * L, 0.02 * t);
-  light(g, A.light.white, gx, gy, 0.45 * W * (0.7 + 0.5 * s.light), 0.75 * L);
-  motes(
-    g,
-    A.light.gold,
-    t,
-    [gx - 0.4 * W, gy - 0.35 * H, 0.8 * W, 0.8 * H],
-    0.5 * s.a,
-    0.01 * H,
-    36,
-  );
+  light(g, LIGHTS.warm, gx, gy, 1.2 * W, 0.45 * L);
+  sprite(g, A.rays, gx, gy, 1.4 * W, 0.45 * L, 0.02 * t);
+  light(g, LIGHTS.white, gx, gy, 0.45 * W * (0.7 + 0.5 * s.light), 0.75 * L);
+  motes(g, A.gold, t, [gx - 0.4 * W, gy - 0.35 * H, 0.8 * W, 0.8 * H], 0.5 * s.a, 0.01 * H, 36);
   for (const w of s.walkers) {
     const pic = A.members[w.i]?.back;
     if (!pic) continue;

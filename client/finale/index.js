@@ -84,7 +84,10 @@ function draw(f) {
     g.fillRect(0, 0, W, H);
     return;
   }
-  f.look.offset = f.look.grain ? [Math.random() * 256, Math.random() * 256] : null;
+  // whole pixels: a fractional offset would make the canvas filter the whole screen of grain
+  f.look.offset = f.look.grain
+    ? [Math.floor(Math.random() * 256), Math.floor(Math.random() * 256)]
+    : null;
   const t0 = performance.now();
   drawFilm(g, W, H, drawTime(f.pb), f.assets, f.look);
   // when measuring, a one-pixel read makes the canvas finish its drawing inside the timing
@@ -221,11 +224,7 @@ async function load(f) {
     groups: cloud
       ? { front: cloudGroup(cloud, members, 'front'), back: cloudGroup(cloud, members, 'back') }
       : { front: null, back: null },
-    light: {
-      white: glowSprite(LIGHTS.white),
-      warm: glowSprite(LIGHTS.warm),
-      gold: glowSprite(LIGHTS.gold),
-    },
+    gold: glowSprite(LIGHTS.gold),
     rays: raysSprite(),
     beam: beamSprite(),
     flag: flagPictures(),

@@ -18,7 +18,25 @@ export const LIGHTS = {
   gold: [255, 214, 140],
 };
 
-/** A 128 px round glow: full at the centre, 0.55 at a quarter, clear at the edge. */
+/**
+ * A round glow: full at the centre, 0.55 at a quarter, clear at the edge. That profile is the sum
+ * of two straight fades, one over the whole radius from 0.55 / 0.75 and one over its first quarter
+ * from the rest, so it can be laid as two plain gradients added together: [reach, strength].
+ */
+export const GLOW_PARTS = [
+  [1, 0.55 / 0.75],
+  [0.25, 1 - 0.55 / 0.75],
+];
+
+/** One part of the glow in colour rgb: a fade from `at0` in the middle to clear at `radius`. */
+export function glowPart(g, [r, gr, b], x, y, radius, at0) {
+  const grad = g.createRadialGradient(x, y, 0, x, y, radius);
+  grad.addColorStop(0, `rgba(${r},${gr},${b},${at0})`);
+  grad.addColorStop(1, `rgba(${r},${gr},${b},0)`);
+  return grad;
+}
+
+/** The glow as a 128 px sprite, for the small lights (dust and sparks) drawn many times. */
 export function glowSprite([r, g, b]) {
   const c = makeCanvas(GLOW_PX, GLOW_PX);
   const x = c.getContext('2d');
@@ -78,9 +96,12 @@ export function grainTile(size = 256, strength = 0.07) {
   return c;
 }
 
-/** The vignette at a quarter of the screen: clear inside, warm dark toward the corners. */
+/**
+ * The vignette, clear inside and warm dark toward the corners, at the canvas's own size: laid
+ * pixel for pixel it costs a tenth of a smaller one stretched over the screen.
+ */
 export function vignette(w, h) {
-  const c = makeCanvas(w / 4, h / 4);
+  const c = makeCanvas(w, h);
   const x = c.getContext('2d');
   const cw = c.width;
   const ch = c.height;

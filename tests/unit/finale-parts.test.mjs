@@ -4,6 +4,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { createCanvas } from '@napi-rs/canvas';
 import { FLAG_DESIGN, FLAG_PX, flagStrips, paintFlag } from '../../client/finale/flag.js';
+import { GLOW_PARTS, glowPart } from '../../client/finale/paint.js';
 import { GROUP_TOP, groupLayout } from '../../client/finale/family.js';
 import { createSound } from '../../client/finale/sound.js';
 import { FakeContext } from './audio-fake.mjs';
@@ -162,4 +163,48 @@ test('a sound recipe that throws is logged and the film goes on', () => {
   }
   assert.equal(logged.length, 1);
   assert.match(String(logged[0]), /no oscillator/);
+});
+
+test('a great light laid as two plain gradients matches the glow’s three-stop profile', () => {
+  const size = 400;
+  const r = size / 2;
+  const rgb = [255, 196, 110];
+  const lay = (paint) => {
+    const c = createCanvas(size, size);
+    const g = c.getContext('2d');
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, size, size);
+    g.globalCompositeOperation = 'lighter';
+    g.globalAlpha = 0.8;
+    paint(g);
+    return g.getImageData(0, 0, size, 1 + r).data;
+  };
+  const profile = lay((g) => {
+    const gr = g.createRadialGradient(r, r, 0, r, r, r);
+    gr.addColorStop(0, 'rgba(255,196,110,1)');
+    gr.addColorStop(0.25, 'rgba(255,196,110,0.55)');
+    gr.addColorStop(1, 'rgba(255,196,110,0)');
+    g.fillStyle = gr;
+    g.fillRect(0, 0, size, size);
+  });
+  const parts = lay((g) => {
+    for (const [reach, at0] of GLOW_PARTS) {
+      g.fillStyle = glowPart(g, rgb, r, r, reach * r, at0);
+      g.fillRect(r - reach * r, r - reach * r, 2 * reach * r, 2 * reach * r);
+    }
+  });
+  // along the radius from the middle outward, and across the rows above it
+  let worst = 0;
+  for (let y = 0; y <= r; y += 8)
+    for (let x = r; x < size; x++) {
+      const i = (y * size + x) * 4;
+      worst = Math.max(
+        worst,
+        Math.abs(profile[i] - parts[i]),
+        Math.abs(profile[i + 2] - parts[i + 2]),
+      );
+    }
+  assert.ok(worst <= 3, `largest difference ${worst} of 255`);
+  const mid = (r * size + r) * 4;
+  assert.ok(parts[mid] >= 200, 'the middle is bright');
 });
