@@ -9,9 +9,9 @@ import { placeLink } from '../world/placelink.js';
 
 /** Each place: its module's folder beside the game script, version, opener and waiting scene. */
 export const PLACES = {
-  roof: { dir: 'sukkah', version: 37, opener: 'openRoof', scene: 'roof' },
+  roof: { dir: 'sukkah', version: 38, opener: 'openRoof', scene: 'roof' },
   pool: { dir: 'pool', version: 19, opener: 'openPool', scene: 'pool', extra: { mode: 'drone' } },
-  classroom: { dir: 'yeshiva', version: 13, opener: 'openClass', scene: 'classroom' },
+  classroom: { dir: 'yeshiva', version: 14, opener: 'openClass', scene: 'classroom' },
   plane: { dir: 'plane', version: 16, opener: 'openPlane', scene: 'plane' },
 };
 

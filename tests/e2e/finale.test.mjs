@@ -11,7 +11,7 @@ import { coverPlate } from '../../client/finale/cover.js';
 import { DOME, END_T, FLAG, GATE, HOUSE, SKIP_T, filmAt } from '../../client/finale/timeline.js';
 
 const game = openGameForFile();
-const MODULE = '/js/finale/finale.js?v=6';
+const MODULE = '/js/finale/finale.js?v=7';
 
 // The film module's probe, published on the page for the checks below.
 async function probe(page) {

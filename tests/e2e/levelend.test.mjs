@@ -276,7 +276,7 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
       if (!window.__film) import(url).then((m) => (window.__film = m));
       return window.__film?.filmProbe.state()?.ready === true;
     },
-    '/js/finale/finale.js?v=6',
+    '/js/finale/finale.js?v=7',
     { timeout: 30000 },
   );
   await page.keyboard.press('Space');

@@ -186,8 +186,8 @@ test('five visits leave nothing behind: the renderer counts at the same moment a
   const counts = [];
   for (let v = 0; v < 5; v++) {
     await S(page, async () => {
-      const m = await import('./js/sukkah/sukkah.js?v=37');
-      m.openRoof({ char: 'tevan', version: 37, onExit: () => {} });
+      const m = await import('./js/sukkah/sukkah.js?v=38');
+      m.openRoof({ char: 'tevan', version: 38, onExit: () => {} });
     });
     await page.waitForFunction(
       () => window.__sukka?.S?.t > 0.5 && window.__sukka.S.place.wait.count === 0,

@@ -206,8 +206,8 @@ test('five visits leave the renderer with the counts of the first', async () => 
   await St(page, () => window.__yeshiva?.S?.close());
   for (let i = 0; i < 5; i++) {
     await St(page, async () => {
-      const m = await import('/js/yeshiva/yeshiva.js?v=13');
-      m.openClass({ version: 13, onExit: () => {} });
+      const m = await import('/js/yeshiva/yeshiva.js?v=14');
+      m.openClass({ version: 14, onExit: () => {} });
     });
     await picturesSettled(page);
     // The same moment of each visit: every picture in, the film on the card, a few frames on.

@@ -1,5 +1,5 @@
 // The software tier's scene work on real three.js objects without a renderer: instanced layouts
-// baked into one geometry (bars without their ends), still meshes gathered by material, lamps
+// baked into one geometry (bars as crossed quads), still meshes gathered by material, lamps
 // merged; and the tier's view rules.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -68,26 +68,40 @@ test('instances are baked where they stood, with normals turned and colours as v
   assert.deepEqual([c.getX(0), c.getZ(0), c.getX(47), c.getZ(47)], [1, 0, 0, 1]);
 });
 
-test('bars lose their two end faces; boxes that are not bars keep all six', () => {
-  const mesh = instanced([
-    [0, 0, 0, 0.02, 1.2, 0.02], // a picket: ends up and down
-    [0, 0, 0, 3, 0.03, 0.03], // a rail along x
-    [0, 0, 0, 0.5, 0.5, 0.3], // a block, not a bar
-  ]);
+test('thin bars become two crossed quads drawn from both sides; other boxes stay boxes', () => {
+  const iron = new THREE.MeshStandardMaterial();
+  const mesh = instanced(
+    [
+      [0, 0, 0, 0.02, 1.2, 0.02], // a picket, long on y
+      [0, 0, 0, 3, 0.03, 0.03], // a rail along x
+      [0, 0, 0, 0.5, 0.5, 0.3], // a block, not a bar
+      [0, 0, 0, 0.06, 2.2, 0.2], // a door post: long, but too deep to be a bar
+    ],
+    iron,
+  );
   mesh.userData.bars = true;
   const g = bakeInstances(THREE, mesh);
-  assert.equal(g.index.count / 3, 8 + 8 + 12);
-  const ys = [];
+  assert.equal(g.index.count / 3, 4 + 4 + 12 + 12);
+  assert.equal(g.attributes.position.count, 8 + 8 + 24 + 24);
+  // The picket: every triangle runs its whole length, in one of two planes across it.
   const p = g.attributes.position;
-  for (const i of g.index.array.slice(0, 24)) ys.push(p.getY(i));
-  // Every picket triangle has a corner at each end: none lies flat on an end.
-  for (let t = 0; t < 8; t++) {
-    const tri = ys.slice(t * 3, t * 3 + 3);
-    assert.ok(Math.max(...tri) - Math.min(...tri) > 1, `triangle ${t} is an end face`);
+  const tris = [...g.index.array.slice(0, 12)].map((i) => [p.getX(i), p.getY(i), p.getZ(i)]);
+  const planes = new Set();
+  for (let t = 0; t < 4; t++) {
+    const c = tris.slice(t * 3, t * 3 + 3);
+    const span = (d) => Math.max(...c.map((v) => v[d])) - Math.min(...c.map((v) => v[d]));
+    assert.ok(Math.abs(span(1) - 1.2) < 1e-6, `triangle ${t} does not run the picket's length`);
+    assert.ok(Math.max(span(0), span(2)) > 0.019 && Math.min(span(0), span(2)) < 1e-9);
+    planes.add(span(0) > span(2) ? 'x' : 'z');
   }
-  // Without the mark the same bars keep their ends.
-  mesh.userData.bars = false;
-  assert.equal(bakeInstances(THREE, mesh).index.count / 3, 36);
+  assert.deepEqual([...planes].sort(), ['x', 'z']);
+  // Flattened, the mesh draws both sides on a copy; the place's material is left as it was.
+  flattenInstances(THREE, mesh);
+  assert.equal(mesh.material.side, THREE.DoubleSide);
+  assert.equal(iron.side, THREE.FrontSide);
+  // Without the mark the same bars stay boxes.
+  const plain = instanced([[0, 0, 0, 0.02, 1.2, 0.02]]);
+  assert.equal(bakeInstances(THREE, plain).index.count / 3, 12);
 });
 
 test('flattening keeps the mesh object and draws one instance; skipped and single ones stay', () => {

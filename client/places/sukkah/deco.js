@@ -226,6 +226,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
     g.rotation.y = ry;
     const bk = new THREE.Mesh(plane, back);
     bk.scale.set(w + 0.06, h + 0.06, 1);
+    bk.userData.still = true;
     g.add(bk);
     const map = photo ? kit.tex(name) : paintingTexture(THREE, name);
     const pic = new THREE.Mesh(plane, new THREE.MeshLambertMaterial({ map }));
@@ -255,7 +256,7 @@ export function buildDeco(THREE, scene, kit, B, glows) {
   }
   // Lit sconces beside the boards.
   sconces(THREE, scene, kit, glows);
-  drapes(THREE, scene);
+  drapes(THREE, scene, kit.soft);
   // The rug under the table.
   const rug = new THREE.Mesh(
     new THREE.PlaneGeometry(TABLE.w + 1.4, span.len + 1.2),
@@ -362,9 +363,10 @@ function sconces(THREE, scene, kit, glows) {
 
 // Ivory drapes tied back with gold: in three corners, either side of the head of the table and
 // either side of the door.
-function drapes(THREE, scene) {
+function drapes(THREE, scene, soft) {
   const H = TOP - S.floorY - 0.05;
-  const g = new THREE.CylinderGeometry(0.2, 0.26, H, 18, 14, true);
+  // In software fewer faces: the seven folds on fourteen sides, the pinch on seven rows.
+  const g = new THREE.CylinderGeometry(0.2, 0.26, H, soft ? 14 : 18, soft ? 7 : 14, true);
   const pos = g.attributes.position;
   for (let i = 0; i < pos.count; i++) {
     const y = pos.getY(i) / H + 0.5; // 0 at the foot
@@ -384,7 +386,7 @@ function drapes(THREE, scene) {
     spots.length,
   );
   const bands = new THREE.InstancedMesh(
-    new THREE.TorusGeometry(0.1, 0.02, 6, 16),
+    new THREE.TorusGeometry(0.1, 0.02, soft ? 4 : 6, soft ? 10 : 16),
     new THREE.MeshStandardMaterial({ color: '#d8b04a', metalness: 0.8, roughness: 0.3 }),
     spots.length,
   );

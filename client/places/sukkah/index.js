@@ -35,10 +35,12 @@ let noWalls = new Set();
 const INSET = (side, px) => `calc(${px}px + env(safe-area-inset-${side}, 0px))`;
 
 function looks(kit) {
+  // In software round things have half their sides (at least six): a few pixels across there.
+  const sides = (n) => (kit.soft ? Math.max(6, Math.round(n / 2)) : n);
   const std = (o) => new THREE.MeshStandardMaterial({ roughness: 0.8, ...o });
   // Matte things take the cheaper diffuse shading; metals, glass and wine keep reflections.
   const lam = ({ roughness: _r, metalness: _m, ...o }) => new THREE.MeshLambertMaterial(o);
-  const cyl = new THREE.CylinderGeometry(0.5, 0.5, 1, 12);
+  const cyl = new THREE.CylinderGeometry(0.5, 0.5, 1, sides(12));
   const surfaces = {
     pavers: {
       material: lam({ map: kit.tex('roof-pavers.webp', { rep: [1, 1] }), roughness: 0.95 }),
@@ -79,43 +81,43 @@ function looks(kit) {
     bin: { material: lam({ color: '#151515', roughness: 0.6 }), shadow: true },
     tank: {
       material: lam({ color: '#8a6240', roughness: 0.9 }),
-      geometry: new THREE.CylinderGeometry(0.5, 0.5, 1, 20),
+      geometry: new THREE.CylinderGeometry(0.5, 0.5, 1, sides(20)),
     },
     tankRoof: {
       material: lam({ color: '#5f4530', roughness: 0.9 }),
-      geometry: new THREE.ConeGeometry(0.5, 1, 20),
+      geometry: new THREE.ConeGeometry(0.5, 1, sides(20)),
     },
-    gold: { material: gold },
+    gold: { material: gold, bars: true },
     bamboo: {
       material: lam({ color: '#cdb57a', roughness: 0.7 }),
       geometry: new THREE.CylinderGeometry(0.5, 0.5, 1, 8),
       shadow: true,
     },
     beam: { material: lam({ color: '#dcbc8e', roughness: 0.8 }), shadow: true },
-    cord: { material: lam({ color: '#3a3028' }), receive: false },
+    cord: { material: lam({ color: '#3a3028' }), receive: false, bars: true },
     charger: { material: gold, geometry: cyl },
     plate: { material: lam({ color: '#f8f7f2', roughness: 0.3 }), geometry: cyl },
     soup: {
       material: lam({ color: '#fbfaf6', roughness: 0.3 }),
-      geometry: new THREE.CylinderGeometry(0.5, 0.32, 1, 16),
+      geometry: new THREE.CylinderGeometry(0.5, 0.32, 1, sides(16)),
     },
     silver: { material: silver },
     napkin: { material: lam({ color: '#b9c9a4' }) },
     glass: {
       material: std({ color: '#eef4f8', transparent: true, opacity: 0.35, roughness: 0.1 }),
-      geometry: new THREE.CylinderGeometry(0.5, 0.2, 1, 12),
+      geometry: new THREE.CylinderGeometry(0.5, 0.2, 1, sides(12)),
       receive: false,
     },
     wine: { material: std({ color: '#5a0c18', roughness: 0.2 }), geometry: cyl },
-    cup: { material: silver, geometry: new THREE.CylinderGeometry(0.5, 0.38, 1, 12) },
+    cup: { material: silver, geometry: new THREE.CylinderGeometry(0.5, 0.38, 1, sides(12)) },
     wood: { material: lam({ color: '#a7794a' }), shadow: true },
     cushion: { material: lam({ color: '#d9c7a4' }) },
     ivory: { material: lam({ color: '#f1e9d8', roughness: 0.7 }), shadow: true },
-    wire: { material: silver },
+    wire: { material: silver, bars: true },
     sling: { material: lam({ color: '#e6d3c0' }) },
     toy: {
       material: lam({ roughness: 0.5 }),
-      geometry: new THREE.SphereGeometry(0.5, 10, 8),
+      geometry: new THREE.SphereGeometry(0.5, sides(10), sides(8)),
       colors: true,
     },
     bulb: {
@@ -185,7 +187,11 @@ function buttons(S, kit) {
 
 const OUTSIDE_LAYER = 1;
 
-/** The railings' layer is seen by the camera only while the railings can be seen at all. */
+/**
+ * The layer of what lies outside the sukkah (the railings, the cage and the sky) is seen by the
+ * camera only while it can be seen at all. Inside with the door out of view only the schach's gaps
+ * look out, straight up, where the background has the dome's colour.
+ */
 function showOutside(S) {
   const { camera } = S;
   const v = S.place.view;
@@ -204,7 +210,7 @@ const place = definePlace({
   folder: 'sukka',
   exposure: 1.0,
   far: 400,
-  background: 0x7fa3cf,
+  background: SKY.dome.color, // seen through the schach while the sky is left out
   envBlur: 0.04,
   envIntensity: 0.6,
   shadowLift: 0.004,
@@ -238,7 +244,7 @@ const place = definePlace({
     const L = looks(kit);
     const M = makeMesher(THREE, L.surfaces);
     const B = makeBoxes(THREE, L.parts);
-    buildSky(THREE, scene, kit.tex, wait);
+    buildSky(THREE, scene, kit, wait);
     lights(S, span);
     const stand = buildRoof(THREE, scene, kit, M, B);
     buildSukkah(THREE, scene, kit, M, B);
@@ -263,14 +269,13 @@ const place = definePlace({
     wait.colour(surf.pavers.material, '#3c3b3a');
     wait.colour(surf.oak.material, '#b08456');
     wait.colour(surf.linen.material, '#efe6d2');
-    // The railings and the cage: drawn only while they can be seen (see outsideSeen), their
-    // shadows always.
+    // The railings, the cage and the sky: drawn only while they can be seen (see showOutside);
+    // the railings' shadows always.
     const iron = B.build(scene).iron;
-    if (iron) {
-      iron.layers.set(OUTSIDE_LAYER);
-      S.sun.shadow.camera.layers.enable(OUTSIDE_LAYER);
-      S.camera.layers.enable(OUTSIDE_LAYER);
-    }
+    if (iron) iron.layers.set(OUTSIDE_LAYER);
+    for (const o of scene.children) if (o.name === 'sky') o.layers.set(OUTSIDE_LAYER);
+    S.sun.shadow.camera.layers.enable(OUTSIDE_LAYER);
+    S.camera.layers.enable(OUTSIDE_LAYER);
     const glow = makeUprights(
       THREE,
       glowTexture(THREE, IO.canvas),

@@ -48,14 +48,21 @@ function charPicture(THREE, id, onLoad) {
 
 // Legs that do not turn: per leg a thigh toward the table, a shin hanging down and a shoe; the
 // baby's stick forward and up with round feet.
-function legs(THREE, root, p) {
+// They never move: marked still, and with one material per colour across the family, so that in
+// software (see mergeStill) all legs of a colour are one drawing. mats: the colours' materials.
+function legs(THREE, root, p, mats, soft) {
   const w = 0.075 * p.h;
-  const mat = new THREE.MeshStandardMaterial({ color: p.legs, roughness: 0.8 });
-  const shoeMat = p.shoes
-    ? new THREE.MeshStandardMaterial({ color: p.shoes, roughness: 0.5 })
-    : mat;
-  const thigh = new THREE.CapsuleGeometry(0.65 * w, 0.24 * p.h, 3, 8);
-  const shin = new THREE.CapsuleGeometry(0.58 * w, 0.22 * p.h, 3, 8);
+  const matOf = (color, roughness) => {
+    const key = `${color}|${roughness}`;
+    if (!mats.has(key)) mats.set(key, new THREE.MeshStandardMaterial({ color, roughness }));
+    return mats.get(key);
+  };
+  const mat = matOf(p.legs, 0.8);
+  const shoeMat = p.shoes ? matOf(p.shoes, 0.5) : mat;
+  // In software (soft) rounder with fewer faces: a leg is a few pixels across there.
+  const [caps, round] = soft ? [2, 6] : [3, 8];
+  const thigh = new THREE.CapsuleGeometry(0.65 * w, 0.24 * p.h, caps, round);
+  const shin = new THREE.CapsuleGeometry(0.58 * w, 0.22 * p.h, caps, round);
   const baby = p.seat === 'bouncer';
   // The direction the legs point: toward the table, or for the baby toward the door.
   const dir = baby ? [0, 1] : [p.face, 0];
@@ -85,7 +92,10 @@ function legs(THREE, root, p) {
       sh.position.set(kx + dir[0] * 0.1 * p.h, ky + 0.04 * p.h, kz + dir[1] * 0.1 * p.h);
       sh.rotation.set(Math.PI / 2 - up, 0, 0);
       parts.push(sh);
-      const foot = new THREE.Mesh(new THREE.SphereGeometry(1.1 * w, 10, 8), shoeMat);
+      const foot = new THREE.Mesh(
+        new THREE.SphereGeometry(1.1 * w, soft ? 6 : 10, soft ? 4 : 8),
+        shoeMat,
+      );
       foot.position.set(kx + dir[0] * 0.24 * p.h, ky + 0.09 * p.h, kz + dir[1] * 0.24 * p.h);
       parts.push(foot);
     } else {
@@ -101,6 +111,7 @@ function legs(THREE, root, p) {
   }
   for (const m of parts) {
     m.castShadow = true;
+    m.userData.still = true;
     g.add(m);
   }
   root.add(g);
@@ -114,6 +125,7 @@ function legs(THREE, root, p) {
 export function buildPeople(THREE, scene, kit, places) {
   const list = [];
   const meshes = new Set();
+  const legMats = new Map();
   const plane = new THREE.PlaneGeometry(1, 1);
   plane.translate(0, 0.5, 0);
   for (const p of places) {
@@ -144,7 +156,7 @@ export function buildPeople(THREE, scene, kit, places) {
       card.scale.set(p.ph * 0.5, p.ph, 1);
       holder.card = card;
       if (p.seat === 'bouncer') pivot.rotation.x = -BOUNCER.lean;
-      legs(THREE, scene, p);
+      legs(THREE, scene, p, legMats, kit.soft);
     }
     card.castShadow = true;
     card.customDepthMaterial = depthFor(THREE, map);

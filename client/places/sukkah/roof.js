@@ -15,7 +15,7 @@ export function railBase(side, z) {
 }
 
 // One run of railing from (x0, z0) to (x1, z1), outward normal (ox, oz), its foot at base(t).
-function railing(B, x0, z0, x1, z1, ox, oz, base) {
+function railing(B, x0, z0, x1, z1, ox, oz, base, soft) {
   const len = Math.hypot(x1 - x0, z1 - z0);
   const dx = (x1 - x0) / len;
   const dz = (z1 - z0) / len;
@@ -32,10 +32,13 @@ function railing(B, x0, z0, x1, z1, ox, oz, base) {
     // Straight up to three quarters, then curving outward by 0.22 m over two pieces.
     const h1 = H * 0.74;
     B.add('iron', x, y + h1 / 2, z, th, h1, th);
-    const seg = [
-      [0.06, 0.13],
-      [0.16, 0.13],
-    ];
+    // In software (soft) the bend is one piece: a third fewer faces for the whole railing.
+    const seg = soft
+      ? [[0.22, 0.26]]
+      : [
+          [0.06, 0.13],
+          [0.16, 0.13],
+        ];
     let [px, py] = [0, h1];
     for (const [out, rise] of seg) {
       const tilt = Math.atan2(out, rise);
@@ -164,10 +167,11 @@ export function buildRoof(THREE, scene, kit, M, B) {
   }
   // The railings, their foot on the coping.
   const mid = T / 2;
-  railing(B, x0 - mid, z1 + mid, x0 - mid, z0 - mid, -1, 0, () => P + 0.05);
-  railing(B, x1 + mid, z0 - mid, x1 + mid, z1 + mid, 1, 0, (_x, z) => railBase('right', z) + 0.05);
-  railing(B, x0 - mid, z0 - mid, x1 + mid, z0 - mid, 0, -1, () => P + 0.05);
-  railing(B, x1 + mid, z1 + mid, x0 - mid, z1 + mid, 0, 1, () => F + 0.05);
+  const run = (...a) => railing(B, ...a, kit.soft);
+  run(x0 - mid, z1 + mid, x0 - mid, z0 - mid, -1, 0, () => P + 0.05);
+  run(x1 + mid, z0 - mid, x1 + mid, z1 + mid, 1, 0, (_x, z) => railBase('right', z) + 0.05);
+  run(x0 - mid, z0 - mid, x1 + mid, z0 - mid, 0, -1, () => P + 0.05);
+  run(x1 + mid, z1 + mid, x0 - mid, z1 + mid, 0, 1, () => F + 0.05);
   // The stair bulkhead along the Dunmore side.
   const bh = R.bulkhead;
   M.box('bulkhead', bh.x0, 0, bh.z0, bh.x1 + T, bh.h, bh.z1, 'ny');
@@ -189,7 +193,7 @@ export function buildRoof(THREE, scene, kit, M, B) {
   });
   // The garden hose coiled on its wall by the walkway.
   const hose = new THREE.Mesh(
-    new THREE.TorusGeometry(0.2, 0.025, 6, 24),
+    new THREE.TorusGeometry(0.2, 0.025, kit.soft ? 4 : 6, kit.soft ? 12 : 24),
     new THREE.MeshStandardMaterial({ color: '#2f7d32', roughness: 0.55 }),
   );
   for (let k = 0; k < 4; k++) {
@@ -198,6 +202,7 @@ export function buildRoof(THREE, scene, kit, M, B) {
     ring.rotation.y = Math.PI / 2;
     ring.scale.setScalar(1 - k * 0.05);
     ring.castShadow = true;
+    ring.userData.still = true;
     scene.add(ring);
   }
   B.add('iron', bh.x0 - 0.05, 1.33, 5.0, 0.04, 0.06, 0.12);

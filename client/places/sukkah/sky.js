@@ -23,8 +23,11 @@ export function skyHeights() {
 
 // Half a cylinder round the direction `mid` (radians from +z toward +x), seen from inside: the
 // picture's rows follow the view angle, not the height, so the horizon line stays straight.
-function halfCylinder(THREE, mid, top, bottom) {
-  const { r, segs, rows } = SKY;
+function halfCylinder(THREE, mid, top, bottom, fine) {
+  const { r } = SKY;
+  // Drawn in software a quarter of the rows and a third of the columns: a far, smooth picture.
+  const segs = fine ? SKY.segs : SKY.segs / 3;
+  const rows = fine ? SKY.rows : SKY.rows / 4;
   const pos = [];
   const uv = [];
   const idx = [];
@@ -59,7 +62,8 @@ function halfCylinder(THREE, mid, top, bottom) {
 const SKY_ORDER = 10;
 
 /** Adds the sky and the city to the scene. */
-export function buildSky(THREE, scene, tex, wait) {
+export function buildSky(THREE, scene, kit, wait) {
+  const { tex, soft } = kit;
   const { top, bottom } = skyHeights();
   const west = Math.atan2(SKY.west[0], SKY.west[1]);
   const flat = (o) =>
@@ -74,14 +78,25 @@ export function buildSky(THREE, scene, tex, wait) {
     ['sky-w.webp', west],
     ['sky-e.webp', west + Math.PI],
   ]) {
-    const m = new THREE.Mesh(halfCylinder(THREE, mid, top, bottom), flat({ map: tex(file) }));
+    const m = new THREE.Mesh(
+      halfCylinder(THREE, mid, top, bottom, !soft),
+      flat({ map: tex(file) }),
+    );
     m.renderOrder = SKY_ORDER + 1;
     m.name = 'sky';
     scene.add(m);
     wait.hide(m, m.material.map);
   }
   const dome = new THREE.Mesh(
-    new THREE.SphereGeometry(SKY.dome.r, 32, 8, 0, Math.PI * 2, 0, SKY.dome.cut),
+    new THREE.SphereGeometry(
+      SKY.dome.r,
+      soft ? 16 : 32,
+      soft ? 4 : 8,
+      0,
+      Math.PI * 2,
+      0,
+      SKY.dome.cut,
+    ),
     flat({ color: SKY.dome.color }),
   );
   dome.renderOrder = SKY_ORDER;

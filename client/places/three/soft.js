@@ -7,25 +7,50 @@
 // flattened. Still meshes are gathered by material, and rows of lamps merged into one.
 import { mergeGeometries } from 'three/examples/jsm/utils/BufferGeometryUtils.js';
 
-// For each axis (0, 1, 2): the geometry's index without the faces that look along it (from each
-// face's first corner's normal), or null for a geometry without index or normals.
-function indexesWithoutEnds(THREE, geo) {
-  const nrm = geo.attributes.normal;
-  if (!geo.index || !nrm) return null;
-  const idx = geo.index.array;
-  const out = [[], [], []];
-  for (let k = 0; k < idx.length; k += 3) {
-    const a = [Math.abs(nrm.getX(idx[k])), Math.abs(nrm.getY(idx[k])), Math.abs(nrm.getZ(idx[k]))];
-    const axis = a.indexOf(Math.max(...a));
-    for (let d = 0; d < 3; d++) if (d !== axis) out[d].push(idx[k], idx[k + 1], idx[k + 2]);
-  }
-  const Kind = geo.index.array.constructor;
-  return out.map((list) => new THREE.BufferAttribute(new Kind(list), 1));
+// For each long axis (0, 1, 2): a bar as two unit quads crossing along that axis, standing in for
+// the box (four triangles for its eight sides). Drawn from both sides it is a bar from any angle,
+// as dark and as thin as the box at the sizes bars are seen; the box's attributes, for merging.
+function crossedBars(THREE, src) {
+  return [0, 1, 2].map((long) => {
+    const [a, b] = [0, 1, 2].filter((d) => d !== long);
+    const pos = [];
+    const nrm = [];
+    const uv = [];
+    for (const [across, flat] of [
+      [a, b],
+      [b, a],
+    ]) {
+      for (const [u, v] of [
+        [0, 0],
+        [1, 0],
+        [1, 1],
+        [0, 1],
+      ]) {
+        const p = [0, 0, 0];
+        p[long] = v - 0.5;
+        p[across] = u - 0.5;
+        const n = [0, 0, 0];
+        n[flat] = 1;
+        pos.push(...p);
+        nrm.push(...n);
+        uv.push(u, v);
+      }
+    }
+    const g = new THREE.BufferGeometry();
+    g.setAttribute('position', new THREE.Float32BufferAttribute(pos, 3));
+    g.setAttribute('normal', new THREE.Float32BufferAttribute(nrm, 3));
+    if (src.attributes.uv) g.setAttribute('uv', new THREE.Float32BufferAttribute(uv, 2));
+    g.setIndex([0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7]);
+    return g;
+  });
 }
 
-// For a bar (an instance at least three times longer than it is thick): the axis of its two end
-// faces, which are never more than a speck on screen; otherwise -1.
-function barEnds(M) {
+// A bar is at least three times longer than it is thick, and thin (at most 6 cm across): a door
+// post or a beam stays a box, to be seen close by.
+const BAR_THICK = 0.06;
+
+// For a bar: its long axis; else -1.
+function barAxis(M) {
   const e = M.elements;
   const s = [
     Math.hypot(e[0], e[1], e[2]),
@@ -34,24 +59,24 @@ function barEnds(M) {
   ];
   const long = s.indexOf(Math.max(...s));
   const thick = Math.max(...s.filter((_, k) => k !== long));
-  return s[long] >= 3 * thick ? long : -1;
+  return s[long] >= 3 * thick && thick <= BAR_THICK + 1e-9 ? long : -1;
 }
 
 /** The instances' vertices baked into one geometry (each instance's copy moved by its matrix;
- * instance colours become vertex colours). A mesh marked userData.bars (thin boxes: railings,
- * cages) loses its bars' end faces. THREE: the library. */
+ * instance colours become vertex colours). In a mesh marked userData.bars (thin boxes: railings,
+ * cages) each bar becomes two crossed quads, a third of the box's vertices and half its
+ * triangles; such a mesh is drawn from both sides (see flattenInstances). THREE: the library. */
 export function bakeInstances(THREE, mesh) {
   const src = mesh.geometry;
-  const ends = mesh.userData.bars ? indexesWithoutEnds(THREE, src) : null;
-  const per = src.attributes.position.count;
+  const crossed = mesh.userData.bars ? crossedBars(THREE, src) : null;
   const M = new THREE.Matrix4();
   const col = new THREE.Color();
   const parts = [];
   for (let i = 0; i < mesh.count; i++) {
     mesh.getMatrixAt(i, M);
-    const g = src.clone().applyMatrix4(M);
-    const drop = ends ? barEnds(M) : -1;
-    if (drop >= 0) g.setIndex(ends[drop]);
+    const long = crossed ? barAxis(M) : -1;
+    const g = (long >= 0 ? crossed[long] : src).clone().applyMatrix4(M);
+    const per = g.attributes.position.count;
     if (mesh.instanceColor) {
       mesh.getColorAt(i, col);
       const arr = new Float32Array(per * 3);
@@ -62,6 +87,7 @@ export function bakeInstances(THREE, mesh) {
   }
   const out = mergeGeometries(parts, false);
   for (const g of parts) g.dispose();
+  if (crossed) for (const g of crossed) g.dispose();
   out.computeBoundingBox();
   out.computeBoundingSphere();
   return out;
@@ -69,7 +95,8 @@ export function bakeInstances(THREE, mesh) {
 
 /**
  * Flattens every instanced mesh under root (skip(mesh) keeps one as it is). Materials of meshes
- * with instance colours are copied once each with vertex colours on. Returns how many were
+ * with instance colours are copied once each with vertex colours on, those of bars once each
+ * drawn from both sides. Returns how many were
  * flattened.
  */
 export function flattenInstances(THREE, root, skip = () => false) {
@@ -77,19 +104,21 @@ export function flattenInstances(THREE, root, skip = () => false) {
   root.traverse((o) => {
     if (o.isInstancedMesh && o.count > 1 && !Array.isArray(o.material) && !skip(o)) found.push(o);
   });
-  const coloured = new Map();
+  const copies = new Map();
   for (const mesh of found) {
     const old = mesh.geometry;
     mesh.geometry = bakeInstances(THREE, mesh);
     old.dispose();
-    if (mesh.instanceColor) {
+    if (mesh.instanceColor || mesh.userData.bars) {
       const m = mesh.material;
-      if (!coloured.has(m)) {
+      const key = `${m.uuid}|${!!mesh.instanceColor}|${!!mesh.userData.bars}`;
+      if (!copies.has(key)) {
         const c = m.clone();
-        c.vertexColors = true;
-        coloured.set(m, c);
+        if (mesh.instanceColor) c.vertexColors = true;
+        if (mesh.userData.bars) c.side = THREE.DoubleSide; // crossed quads are seen from both sides
+        copies.set(key, c);
       }
-      mesh.material = coloured.get(m);
+      mesh.material = copies.get(key);
       mesh.instanceColor = null;
     }
     mesh.instanceMatrix = new THREE.InstancedBufferAttribute(new Float32Array(16), 16);
