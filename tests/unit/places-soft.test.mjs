@@ -10,6 +10,7 @@ import {
   lampsNamed,
   mergeLamps,
   mergeStill,
+  plainerFilters,
 } from '../../client/places/three/soft.js';
 import { frameWatch, lowerRatio, softTier, watchFrame } from '../../client/places/three/view.js';
 
@@ -240,4 +241,29 @@ test('software tier: ratios come down to three tenths, never up; the watch acts 
   assert.equal(t.maxPicture, 2048);
   assert.ok(Math.abs(t.ambient - 0.54) < 1e-9);
   assert.equal(softTier({ softLight: { ambient: 0.3, color: 0xffeedd } }).ambientColor, 0xffeedd);
+});
+
+test('pictures are read from one level of detail: every material map and shader texture once', () => {
+  const scene = new THREE.Scene();
+  const shared = new THREE.Texture();
+  const pixel = new THREE.DataTexture(new Uint8Array(4), 1, 1);
+  pixel.minFilter = THREE.LinearMipmapLinearFilter;
+  const crisp = new THREE.Texture();
+  crisp.minFilter = THREE.NearestFilter;
+  const inShader = new THREE.Texture();
+  const geo = new THREE.PlaneGeometry(1, 1);
+  scene.add(
+    new THREE.Mesh(geo, new THREE.MeshLambertMaterial({ map: shared, alphaMap: pixel })),
+    new THREE.Mesh(geo, new THREE.MeshBasicMaterial({ map: shared })),
+    new THREE.Mesh(geo, new THREE.MeshBasicMaterial({ map: crisp })),
+    new THREE.Mesh(geo, new THREE.ShaderMaterial({ uniforms: { pic: { value: inShader } } })),
+  );
+  const before = pixel.version;
+  assert.equal(plainerFilters(THREE, scene), 3);
+  for (const t of [shared, pixel, inShader])
+    assert.equal(t.minFilter, THREE.LinearMipmapNearestFilter);
+  assert.equal(crisp.minFilter, THREE.NearestFilter);
+  // A texture with its picture is sent again; one still waiting for it is not asked to be.
+  assert.equal(pixel.version, before + 1);
+  assert.equal(shared.version, 0);
 });

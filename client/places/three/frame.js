@@ -36,7 +36,7 @@
 // softTier in view.js and soft.js.
 import * as THREE from 'three';
 import { makeBigCoin } from './coin.js';
-import { flattenInstances, mergeStill } from './soft.js';
+import { flattenInstances, mergeStill, plainerFilters } from './soft.js';
 import { makePlayer3D, pickOccluders, thirdPersonCam } from './figure.js';
 import { bindInput } from './input.js';
 import { EXIT_CSS, buildOverlay, buildPad, touchDevice } from './overlay.js';
@@ -327,6 +327,7 @@ export function definePlace(cfg) {
         if (cfg.soft) cfg.soft(st, kit);
         flattenInstances(THREE, scene);
         mergeStill(THREE, scene);
+        plainerFilters(THREE, scene);
       }
 
       // Sound.

@@ -213,3 +213,29 @@ export function mergeStill(THREE, scene) {
   }
   return out;
 }
+
+/**
+ * Pictures sampled from one level of detail rather than blended between two: half the texture
+ * reads for every pixel a CPU shades, with no change to be seen at the software tier's size.
+ * Covers the maps of every material in the scene and the textures of shader materials.
+ * Returns how many textures were changed.
+ */
+export function plainerFilters(THREE, scene) {
+  const seen = new Set();
+  let changed = 0;
+  const visit = (t) => {
+    if (!t || !t.isTexture || seen.has(t)) return;
+    seen.add(t);
+    if (t.minFilter !== THREE.LinearMipmapLinearFilter) return;
+    t.minFilter = THREE.LinearMipmapNearestFilter;
+    if (t.image) t.needsUpdate = true; // a picture still on its way is set up when it lands
+    changed++;
+  };
+  scene.traverse((o) => {
+    for (const m of [].concat(o.material || [])) {
+      for (const v of Object.values(m)) visit(v);
+      if (m.uniforms) for (const u of Object.values(m.uniforms)) visit(u.value);
+    }
+  });
+  return changed;
+}
