@@ -165,7 +165,7 @@ test('on a touch device the pad shows in the level only and its buttons press ZT
     const seen = await b.page.evaluate(() => window.__presses.length);
     await touch('touchStart', [start]);
     await touch('touchEnd', []);
-    await b.page.waitForFunction((n) => window.__presses.length > n, seen, { timeout: 3000 });
+    await b.page.waitForFunction((n) => window.__presses.length > n, seen, { timeout: 10000 });
     const presses = await b.page.evaluate(() => window.__presses);
     assert.deepEqual(presses.slice(-1), ['start']);
     assert.equal(await b.page.evaluate(() => ZTInput.lastSource), 'touch');

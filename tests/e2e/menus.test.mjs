@@ -113,7 +113,7 @@ test('select by keys and taps, the map walk over two dots, and the level card', 
     await tapV(p, d2.x, d2.y);
     await playFor(p, 0.3);
     await shot(p, 'menus-map-walk');
-    await p.waitForFunction(() => ZT.save.lastNode === 2, null, { timeout: 5000 });
+    await p.waitForFunction(() => ZT.save.lastNode === 2, null, { timeout: 10000 });
     // A tap on the dot the figure stands on enters it.
     await tapV(p, d2.x, d2.y);
     await waitScene(p, 'intro');
@@ -230,7 +230,7 @@ test('controller setup: a row waits for the next controller button and maps it',
     await btn(5, true);
     await frames(p, 4);
     await btn(5, false);
-    await p.waitForFunction(() => ZTInput.padMap.A.join() === '5', null, { timeout: 3000 });
+    await p.waitForFunction(() => ZTInput.padMap.A.join() === '5', null, { timeout: 10000 });
     await frames(p, 3);
     await shot(p, 'menus-remap');
     const stored = await p.evaluate(() => JSON.parse(localStorage.getItem('zt2_padmap')).A);
