@@ -19,7 +19,7 @@ function scratch(THREE) {
  * Boxes by look: add(look, x, y, z, sx, sy, sz, { ry, rx, rz, color }) where (x, y, z) is the
  * box's centre; build(scene) makes one instanced mesh per look. `looks` maps a look to
  * { material, shadow: cast, receive, bars }. The geometry may be replaced per look ({ geometry });
- * bars: the boxes are thin bars whose end faces a software renderer may leave out.
+ * bars: thin bars among the boxes, which a software renderer may draw as two crossed quads.
  */
 export function makeBoxes(THREE, looks) {
   const items = {};
@@ -48,7 +48,7 @@ export function makeBoxes(THREE, looks) {
         mesh.receiveShadow = !!L.receive; // small parts: their shading is not worth the shadow lookups
         mesh.computeBoundingSphere();
         mesh.name = `boxes:${look}`;
-        if (L.bars) mesh.userData.bars = true; // thin bars: their end faces may go
+        if (L.bars) mesh.userData.bars = true; // thin bars: crossed quads in software
         scene.add(mesh);
         meshes[look] = mesh;
       }

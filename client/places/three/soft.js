@@ -8,8 +8,8 @@
 import { mergeGeometries } from 'three/examples/jsm/utils/BufferGeometryUtils.js';
 
 // For each long axis (0, 1, 2): a bar as two unit quads crossing along that axis, standing in for
-// the box (four triangles for its eight sides). Drawn from both sides it is a bar from any angle,
-// as dark and as thin as the box at the sizes bars are seen; the box's attributes, for merging.
+// the box (four triangles for its twelve). Drawn from both sides it is a bar from any angle, as
+// dark and as thin as the box at the sizes bars are seen; with the box's attributes, for merging.
 function crossedBars(THREE, src) {
   return [0, 1, 2].map((long) => {
     const [a, b] = [0, 1, 2].filter((d) => d !== long);
@@ -63,9 +63,9 @@ function barAxis(M) {
 }
 
 /** The instances' vertices baked into one geometry (each instance's copy moved by its matrix;
- * instance colours become vertex colours). In a mesh marked userData.bars (thin boxes: railings,
- * cages) each bar becomes two crossed quads, a third of the box's vertices and half its
- * triangles; such a mesh is drawn from both sides (see flattenInstances). THREE: the library. */
+ * instance colours become vertex colours). In a mesh marked userData.bars (railings, cages, trim)
+ * each thin bar becomes two crossed quads, a third of the box's vertices and triangles; such a
+ * mesh is drawn from both sides (see flattenInstances). THREE: the library. */
 export function bakeInstances(THREE, mesh) {
   const src = mesh.geometry;
   const crossed = mesh.userData.bars ? crossedBars(THREE, src) : null;
@@ -96,8 +96,7 @@ export function bakeInstances(THREE, mesh) {
 /**
  * Flattens every instanced mesh under root (skip(mesh) keeps one as it is). Materials of meshes
  * with instance colours are copied once each with vertex colours on, those of bars once each
- * drawn from both sides. Returns how many were
- * flattened.
+ * drawn from both sides. Returns how many were flattened.
  */
 export function flattenInstances(THREE, root, skip = () => false) {
   const found = [];
