@@ -59,6 +59,12 @@ test('keyboard keys drive ZTInput by physical key', async () => {
     await kb.up('ArrowRight');
     await kb.press('Enter');
     await kb.press('KeyV'); // taps that may land in one frame: each still one press
+    // Both taps are seen first: until the next frame polls them, held is still empty from before.
+    await b.page.waitForFunction(
+      () => ['Y', 'start'].every((p) => window.__presses.includes(p)),
+      null,
+      { timeout: 10000 },
+    );
     await heldBecomes(b.page, []);
     const presses = await b.page.evaluate(() => window.__presses);
     assert.deepEqual(presses.slice(0, 2), ['right', 'A']);

@@ -6,6 +6,7 @@
 // when the test says); one is missing on purpose to show the way a place that is not there goes.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { PLACES } from '../../client/places/open.js';
 import {
   frames,
   holdUntil as holdKey,
@@ -148,7 +149,10 @@ test('the turn-around box turns the street like a card; the door of 359 opens on
   await look(page, 'street-door-open');
   await until(page, 'ZT.scene !== "level"', 'the classroom opens', 60);
   const cls = await placeOpened(page, 'classroom');
-  assert.deepEqual([cls.version, cls.scene, cls.ctx, cls.out], [13, 'classroom', true, true]);
+  assert.deepEqual(
+    [cls.version, cls.scene, cls.ctx, cls.out],
+    [PLACES.classroom.version, 'classroom', true, true],
+  );
   await look(page, 'street-door-waiting');
   await leavePlace(page);
   await until(page, '!ZT.door', 'the door closes behind');
@@ -195,7 +199,7 @@ test('the ladder of 337 grows up the façade; a rooftop not there yet says so; c
   await pressUp(page);
   await until(page, 'ZT.scene !== "level"', 'the rooftop opens');
   const roof = await placeOpened(page, 'roof');
-  assert.deepEqual([roof.version, roof.scene], [37, 'roof']);
+  assert.deepEqual([roof.version, roof.scene], [PLACES.roof.version, 'roof']);
   await leavePlace(page);
   await until(page, 'ZT.ladder.phase === "ready"', 'down again');
   const P = await zt(page, () => ({ x: ZT.P.x + ZT.P.w / 2, feet: ZT.P.y + ZT.P.h }));
