@@ -3,7 +3,7 @@
 // with the family walking in, then the film's look over everything.
 import { coverPlate } from './cover.js';
 import { dust, sparks } from './motes.js';
-import { GLOW_PARTS, LIGHTS, glowPart } from './paint.js';
+import { LIGHTS, layGlow } from './paint.js';
 import { flagStrips } from './flag.js';
 import {
   DOME,
@@ -46,14 +46,8 @@ function plate(g, img, W, H, p, a) {
 // small sprite stretched over the screen.
 function light(g, rgb, x, y, size, a) {
   if (a <= 0.002 || size <= 0) return;
-  g.globalCompositeOperation = 'lighter';
   g.globalAlpha = Math.min(1, a);
-  const r = size / 2;
-  for (const [reach, at0] of GLOW_PARTS) {
-    g.fillStyle = glowPart(g, rgb, x, y, reach * r, at0);
-    g.fillRect(x - reach * r, y - reach * r, 2 * reach * r, 2 * reach * r);
-  }
-  g.globalCompositeOperation = 'source-over';
+  layGlow(g, rgb, x, y, size);
 }
 
 // A picture `size` across centred on (x, y), turned by rot, added onto the picture (the rays).

@@ -23,30 +23,33 @@ export const LIGHTS = {
  * of two straight fades, one over the whole radius from 0.55 / 0.75 and one over its first quarter
  * from the rest, so it can be laid as two plain gradients added together: [reach, strength].
  */
-export const GLOW_PARTS = [
+const GLOW_PARTS = [
   [1, 0.55 / 0.75],
   [0.25, 1 - 0.55 / 0.75],
 ];
 
-/** One part of the glow in colour rgb: a fade from `at0` in the middle to clear at `radius`. */
-export function glowPart(g, [r, gr, b], x, y, radius, at0) {
-  const grad = g.createRadialGradient(x, y, 0, x, y, radius);
-  grad.addColorStop(0, `rgba(${r},${gr},${b},${at0})`);
-  grad.addColorStop(1, `rgba(${r},${gr},${b},0)`);
-  return grad;
+/**
+ * Adds the glow in colour rgb, `size` across and centred on (x, y), onto g at g's opacity: its two
+ * parts as plain gradients, each a fade from its strength in the middle to clear at its reach.
+ */
+export function layGlow(g, [r, gr, b], x, y, size) {
+  const was = g.globalCompositeOperation;
+  g.globalCompositeOperation = 'lighter';
+  for (const [reach, at0] of GLOW_PARTS) {
+    const k = (reach * size) / 2;
+    const grad = g.createRadialGradient(x, y, 0, x, y, k);
+    grad.addColorStop(0, `rgba(${r},${gr},${b},${at0})`);
+    grad.addColorStop(1, `rgba(${r},${gr},${b},0)`);
+    g.fillStyle = grad;
+    g.fillRect(x - k, y - k, 2 * k, 2 * k);
+  }
+  g.globalCompositeOperation = was;
 }
 
 /** The glow as a 128 px sprite, for the small lights (dust and sparks) drawn many times. */
-export function glowSprite([r, g, b]) {
+export function glowSprite(rgb) {
   const c = makeCanvas(GLOW_PX, GLOW_PX);
-  const x = c.getContext('2d');
-  const h = GLOW_PX / 2;
-  const gr = x.createRadialGradient(h, h, 0, h, h, h);
-  gr.addColorStop(0, `rgba(${r},${g},${b},1)`);
-  gr.addColorStop(0.25, `rgba(${r},${g},${b},0.55)`);
-  gr.addColorStop(1, `rgba(${r},${g},${b},0)`);
-  x.fillStyle = gr;
-  x.fillRect(0, 0, GLOW_PX, GLOW_PX);
+  layGlow(c.getContext('2d'), rgb, GLOW_PX / 2, GLOW_PX / 2, GLOW_PX);
   return c;
 }
 

@@ -4,7 +4,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { createCanvas } from '@napi-rs/canvas';
 import { FLAG_DESIGN, FLAG_PX, flagStrips, paintFlag } from '../../client/finale/flag.js';
-import { GLOW_PARTS, glowPart } from '../../client/finale/paint.js';
+import { layGlow } from '../../client/finale/paint.js';
 import { GROUP_TOP, groupLayout } from '../../client/finale/family.js';
 import { createSound } from '../../client/finale/sound.js';
 import { FakeContext } from './audio-fake.mjs';
@@ -187,12 +187,7 @@ test('a great light laid as two plain gradients matches the glow’s three-stop 
     g.fillStyle = gr;
     g.fillRect(0, 0, size, size);
   });
-  const parts = lay((g) => {
-    for (const [reach, at0] of GLOW_PARTS) {
-      g.fillStyle = glowPart(g, rgb, r, r, reach * r, at0);
-      g.fillRect(r - reach * r, r - reach * r, 2 * reach * r, 2 * reach * r);
-    }
-  });
+  const parts = lay((g) => layGlow(g, rgb, r, r, size));
   // along the radius from the middle outward, and across the rows above it
   let worst = 0;
   for (let y = 0; y <= r; y += 8)

@@ -237,14 +237,14 @@ const place = definePlace({
   build(S, frameKit) {
     const { scene } = S;
     const wait = makeWaiting();
-    const kit = { ...frameKit, wait, canvas: IO.canvas };
+    const kit = { ...frameKit, soft: S.soft, wait, canvas: IO.canvas };
     const span = tableSpan();
     const places = seating();
     kit.solids.push(...SOLIDS, ...seatSolids(places, span));
     const L = looks(kit);
     const M = makeMesher(THREE, L.surfaces);
     const B = makeBoxes(THREE, L.parts);
-    buildSky(THREE, scene, kit, wait);
+    const sky = buildSky(THREE, scene, kit, wait);
     lights(S, span);
     const stand = buildRoof(THREE, scene, kit, M, B);
     buildSukkah(THREE, scene, kit, M, B);
@@ -273,7 +273,7 @@ const place = definePlace({
     // the railings' shadows always.
     const iron = B.build(scene).iron;
     if (iron) iron.layers.set(OUTSIDE_LAYER);
-    for (const o of scene.children) if (o.name === 'sky') o.layers.set(OUTSIDE_LAYER);
+    for (const m of sky) m.layers.set(OUTSIDE_LAYER);
     S.sun.shadow.camera.layers.enable(OUTSIDE_LAYER);
     S.camera.layers.enable(OUTSIDE_LAYER);
     const glow = makeUprights(

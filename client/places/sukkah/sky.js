@@ -61,9 +61,10 @@ function halfCylinder(THREE, mid, top, bottom, fine) {
 // only what is still uncovered is shaded, which inside the sukkah is almost nothing.
 const SKY_ORDER = 10;
 
-/** Adds the sky and the city to the scene. */
+/** Adds the sky and the city to the scene; returns their meshes. */
 export function buildSky(THREE, scene, kit, wait) {
   const { tex, soft } = kit;
+  const meshes = [];
   const { top, bottom } = skyHeights();
   const west = Math.atan2(SKY.west[0], SKY.west[1]);
   const flat = (o) =>
@@ -86,6 +87,7 @@ export function buildSky(THREE, scene, kit, wait) {
     m.name = 'sky';
     scene.add(m);
     wait.hide(m, m.material.map);
+    meshes.push(m);
   }
   const dome = new THREE.Mesh(
     new THREE.SphereGeometry(
@@ -108,6 +110,8 @@ export function buildSky(THREE, scene, kit, wait) {
   disc.renderOrder = SKY_ORDER;
   disc.name = 'sky';
   scene.add(disc);
+  meshes.push(dome, disc);
+  return meshes;
 }
 
 /** The small scene baked into the reflections: a sky-and-street gradient and the low sun. */

@@ -29,8 +29,8 @@
 // target in the scene); the place sets its colour, intensity, position and shadow box.
 // Optional extras: cfg.thirdCam(S) (third-person camera options), cfg.camWalls { skip, extra },
 // cfg.key(S, event) (a key press the place wants too), cfg.hintHidden, and on kit: later(fn, ms)
-// (a timer that does nothing once the visit is over), toggleView(), showHint(html, secs), and
-// soft (true when drawn in software, for a place that builds lighter parts there).
+// (a timer that does nothing once the visit is over), toggleView(), showHint(html, secs). S.soft
+// is true when the place is drawn in software, for a place that builds lighter parts there.
 // In software (or with the option tier: 'soft'; 'full' refuses it) cfg.soft(S, kit) may lighten
 // the built scene and cfg.softLight { ambient, color } stands in for the reflections: see
 // softTier in view.js and soft.js.
@@ -294,7 +294,6 @@ export function definePlace(cfg) {
       });
       const kit = {
         THREE,
-        soft, // drawn in software: a place may build its round and fine things with fewer faces
         tex: pics.tex,
         blob: pics.blob,
         solids,

@@ -88,7 +88,7 @@ export function frameWatch(software = false) {
 export function watchFrame(W, ms) {
   W.ft = 0.95 * W.ft + 0.05 * ms;
   W.n++;
-  if (!W.dropped && W.n > (W.after ?? WATCH_AFTER) && W.ft > WATCH_MS) {
+  if (!W.dropped && W.n > W.after && W.ft > WATCH_MS) {
     W.dropped = true;
     return true;
   }
