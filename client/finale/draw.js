@@ -403,13 +403,13 @@ export function drawFilm(g, W, H, t, A, look = {}) {
   plain(g);
   if (look.vignette) g.drawImage(look.vignette, 0, 0, W, H);
   if (look.grain) {
-    // the grain tile already holds the overlay's light and dark at its strength
+    // The grain tile already holds the overlay's light and dark at its strength. It is laid
+    // copy by copy at whole pixels: a software-drawn page lays a picture pixel for pixel several
+    // times faster than it fills a pattern over the screen.
+    const tile = look.grain;
     const [ox, oy] = look.offset || [0, 0];
-    g.save();
-    g.translate(-ox, -oy);
-    g.fillStyle = look.grain;
-    g.fillRect(ox, oy, W, H);
-    g.restore();
+    for (let y = -oy; y < H; y += tile.height)
+      for (let x = -ox; x < W; x += tile.width) g.drawImage(tile, x, y);
   }
   if (f.brighten > 0) {
     g.globalCompositeOperation = 'lighter';

@@ -8,6 +8,7 @@ import { buildOverlay } from './overlay.js';
 import {
   LIGHTS,
   beamSprite,
+  makeCanvas,
   cloudGroup,
   filmed,
   flagPictures,
@@ -33,6 +34,7 @@ import {
   tapAction,
   tick,
 } from './playback.js';
+import { costModel, heaviest, scaleFor } from './pace.js';
 import { createSound } from './sound.js';
 import { HILLS_FILM, cueSounds } from './timeline.js';
 
@@ -49,21 +51,52 @@ function handheld(win) {
   );
 }
 
+// The canvas's full size is the window's times its pixel ratio; it is drawn at `scale` of that
+// (see pace.js), or at the scale the probe holds it to.
 function fit(f) {
   const win = f.win;
   const ratio = Math.min(win.devicePixelRatio || 1, f.phone ? 1.5 : 2);
-  const w = Math.max(1, Math.round(win.innerWidth * ratio));
-  const h = Math.max(1, Math.round(win.innerHeight * ratio));
+  const vw = Math.max(1, Math.round(win.innerWidth * ratio));
+  const vh = Math.max(1, Math.round(win.innerHeight * ratio));
+  f.view = [vw, vh];
+  f.scale = f.heldScale ?? scaleFor(f.cost, vw * vh);
+  const w = Math.max(1, Math.round(vw * f.scale));
+  const h = Math.max(1, Math.round(vh * f.scale));
   const cv = f.ui.canvas;
   if (cv.width !== w || cv.height !== h || !f.look.vignette) {
     cv.width = w;
     cv.height = h;
-    f.g = cv.getContext('2d', { alpha: false });
-    f.g.imageSmoothingEnabled = true;
-    f.g.imageSmoothingQuality = 'high';
+    f.g = filmContext(cv);
     f.look.vignette = vignette(w, h);
-    if (f.grainTile) f.look.grain = f.g.createPattern(f.grainTile, 'repeat');
+    f.look.grain = f.grainTile;
   }
+}
+
+function filmContext(cv) {
+  const g = cv.getContext('2d', { alpha: false });
+  g.imageSmoothingEnabled = true;
+  g.imageSmoothingQuality = 'high';
+  return g;
+}
+
+// The film's heaviest moments drawn off screen, finished and timed, at the full size and at half
+// of it: what they cost per frame and per pixel.
+function measureCost(f) {
+  const [vw, vh] = f.view;
+  const at = (w, h) => {
+    const cv = makeCanvas(w, h);
+    const g = filmContext(cv);
+    const look = { vignette: vignette(w, h), grain: f.grainTile, offset: [0, 0] };
+    const ms = heaviest((t) => {
+      drawFilm(g, w, h, t, f.assets, look);
+      g.getImageData(0, 0, 1, 1);
+    });
+    cv.width = cv.height = 0;
+    look.vignette.width = look.vignette.height = 0;
+    return ms;
+  };
+  const full = at(vw, vh);
+  return costModel(full, at(Math.round(vw / 2), Math.round(vh / 2)), vw * vh);
 }
 
 function playSounds(f, sounds) {
@@ -229,6 +262,8 @@ async function load(f) {
     beam: beamSprite(),
     flag: flagPictures(),
   };
+  f.cost = measureCost(f);
+  fit(f);
   f.ready = true;
   f.ui.loaded();
   if (f.pb.phase === WAITING) f.ui.waiting(true);
@@ -250,6 +285,10 @@ export function openFinale(o = {}) {
     last: null,
     raf: 0,
     look: {},
+    view: [1, 1],
+    scale: 1,
+    cost: null,
+    heldScale: null,
     measure: false,
     played: [],
     drawMs: [],
@@ -313,6 +352,9 @@ export const filmProbe = {
       voices: f.sound.voices.length,
       drawMs: f.drawMs.slice(),
       canvas: [f.ui.canvas.width, f.ui.canvas.height],
+      view: f.view.slice(),
+      scale: f.scale,
+      cost: f.cost,
       members: f.assets ? f.assets.members.filter((m) => m.back).length : 0,
     };
   },
@@ -323,6 +365,12 @@ export const filmProbe = {
   },
   hold(on) {
     if (film) film.held = !!on;
+  },
+  /** Holds the drawing at a fraction of the full size (null: back to the measured one). */
+  holdScale(s) {
+    if (!film) return;
+    film.heldScale = s ?? null;
+    fit(film);
   },
   measure(on) {
     if (!film) return;

@@ -2,33 +2,32 @@
 // The closing film in the real game: reached by beating the boss from the arena, photographed at
 // ten moments by seeking (build/screens/finale-*.png), skipped to its end card and on to the
 // ending, replayed from 0, started by the page address (`finale`, with `auto` and `t`), driven by
-// keys, taps and a controller, and timed at 1920 × 1080. The film's module is asked where it
-// stands through its probe; waits are on conditions and frames.
+// keys, taps and a controller, and drawn as finely as the page allows at 1920 × 1080. The film's
+// module is asked where it stands through its probe; waits are on conditions and frames.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ORIGIN, PAD_STUB, frames, openGameForFile, shot, stepUntil } from './harness.mjs';
+import {
+  ORIGIN,
+  PAD_STUB,
+  filmReady,
+  finaleModule,
+  frames,
+  openGameForFile,
+  shot,
+  stepUntil,
+} from './harness.mjs';
 import { coverPlate } from '../../client/finale/cover.js';
 import { DOME, END_T, FLAG, GATE, HOUSE, SKIP_T, filmAt } from '../../client/finale/timeline.js';
+import { scaleFor } from '../../client/finale/pace.js';
 
 const game = openGameForFile();
-const MODULE = '/js/finale/finale.js?v=7';
+const MODULE = finaleModule();
 
 // The film module's probe, published on the page for the checks below.
 async function probe(page) {
   await page.evaluate((url) => import(url).then((m) => (window.__film = m)), MODULE);
 }
 const state = (page) => page.evaluate(() => window.__film?.filmProbe.state() ?? null);
-
-async function filmReady(page) {
-  await page.waitForFunction(
-    (url) => {
-      if (!window.__film) import(url).then((m) => (window.__film = m));
-      return window.__film?.filmProbe.state()?.ready === true;
-    },
-    MODULE,
-    { timeout: 30000 },
-  );
-}
 
 // Opens the film through the game's starter and waits until it plays (or waits for its tap).
 async function open(page, opts) {
@@ -341,63 +340,41 @@ test('a controller skips the film and leaves the card', async () => {
   assert.equal(await page.evaluate(() => window.__film.isOpen()), false);
 });
 
-// Draw times with the drawing finished inside the timing, over the whole film still by still,
-// and beside them, in the same run, the time of one plain full-screen copy of a plate: a page
-// drawn in software on a busy machine is slow at everything, so the ratio is what carries over.
-async function drawTimes(page) {
-  await page.evaluate(() => {
-    window.__film.filmProbe.hold(true);
-    window.__film.filmProbe.measure(true);
-  });
-  for (let t = 0; t <= 50; t += 1.25) {
-    await page.evaluate((t) => window.__film.filmProbe.seek(t), t);
-    await frames(page, 4);
-  }
-  const ms = (await state(page)).drawMs.slice().sort((a, b) => a - b);
-  const blit = await page.evaluate(async () => {
-    const c = document.querySelector('[data-finale] canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const g = copy.getContext('2d', { alpha: false });
-    const im = new Image();
-    im.src = 'assets/real/jlm.jpg?v=4';
-    await im.decode();
-    const times = [];
-    for (let k = 0; k < 24; k++) {
-      const t0 = performance.now();
-      g.drawImage(im, -k, 0, c.width * 1.1, c.height * 1.1);
-      g.getImageData(0, 0, 1, 1);
-      times.push(performance.now() - t0);
-      await new Promise((r) => requestAnimationFrame(r));
-    }
-    return times.sort((a, b) => a - b)[12];
-  });
-  const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
-  return { frames: ms.length, p50: at(0.5), p95: at(0.95), max: ms[ms.length - 1], blit };
-}
-
-test('the film’s frame time at 1920 × 1080 and 1280 × 720', async (t) => {
+// How finely the film is drawn follows what its heaviest moments cost on this page (timed once
+// the pictures are in): a large window may be drawn at a fraction of its size, the same picture
+// stretched over it. The figures themselves are printed by tools/bench-finale.mjs.
+test('the canvas is as fine as the page can draw the film, and the picture is the same', async () => {
   const { page } = game;
   await page.goto(`${ORIGIN}/?finale=1&auto=1`);
   await filmReady(page);
-  const small = await drawTimes(page);
   await page.setViewportSize({ width: 1920, height: 1080 });
-  await page.waitForFunction(() => window.__film.filmProbe.state().canvas[0] === 1920);
-  const big = await drawTimes(page);
+  await page.waitForFunction(() => window.__film.filmProbe.state().view[0] === 1920);
+  const big = await state(page);
+  const { a, b } = big.cost;
+  assert.ok(a >= 0 && b > 0, `measured: ${a} ms a frame, ${b} ms a pixel`);
+  assert.equal(big.scale, scaleFor(big.cost, 1920 * 1080));
+  assert.deepEqual(big.canvas, [Math.round(1920 * big.scale), Math.round(1080 * big.scale)]);
+  // the same moment at the chosen size and at full size: the same picture, only finer
+  const grid = [];
+  for (let u = 0.05; u < 1; u += 0.1) for (let v = 0.05; v < 1; v += 0.1) grid.push([u, v]);
+  const at = async (s) => {
+    await page.evaluate((s) => window.__film.filmProbe.holdScale(s), s);
+    await still(page, 24);
+    return { size: (await state(page)).canvas, px: await pixels(page, grid) };
+  };
+  const full = await at(1);
+  assert.deepEqual(full.size, [1920, 1080]);
+  const half = await at(0.5);
+  assert.deepEqual(half.size, [960, 540]);
+  const diff =
+    full.px.reduce((s, p, i) => s + Math.abs(luma(p) - luma(half.px[i])), 0) / grid.length;
+  assert.ok(diff < 6, `full and half size differ by ${diff} on average`);
+  // back to the measured choice, and a smaller window needs no coarser drawing
+  await page.evaluate(() => window.__film.filmProbe.holdScale(null));
   await page.setViewportSize({ width: 1280, height: 720 });
-  const f = (v) => v.toFixed(1);
-  const line = (n, r) =>
-    `finale frame at ${n}: p50 ${f(r.p50)} ms, p95 ${f(r.p95)} ms, max ${f(r.max)} ms over ` +
-    `${r.frames} frames; one full-screen plate copy ${f(r.blit)} ms ` +
-    `(p50 ${f(r.p50 / r.blit)}x, p95 ${f(r.p95 / r.blit)}x)`;
-  for (const [n, r] of [
-    ['1280x720', small],
-    ['1920x1080', big],
-  ]) {
-    t.diagnostic(line(n, r));
-    console.log(line(n, r));
-  }
-  assert.ok(big.frames >= 120 && small.frames >= 120, 'every still was drawn and timed');
+  await page.waitForFunction(() => window.__film.filmProbe.state().view[0] === 1280);
+  const small = await state(page);
+  assert.equal(small.scale, scaleFor(big.cost, 1280 * 720));
+  assert.ok(small.scale >= big.scale);
   await page.evaluate(() => window.__film.closeFinale());
 });

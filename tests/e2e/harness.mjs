@@ -16,6 +16,24 @@ export const PORT = 47613;
 export const ORIGIN = `http://127.0.0.1:${PORT}`;
 export const SHOTS = path.join(ROOT, 'build/screens');
 
+/** The film's module as the game asks for it, with the version the game script names. */
+export function finaleModule() {
+  const src = fs.readFileSync(path.join(ROOT, 'client/places/finale.js'), 'utf8');
+  return `/js/finale/finale.js?v=${/FINALE_VERSION = (\d+)/.exec(src)[1]}`;
+}
+
+/** Waits until the film the game opened has its pictures in; its module is then window.__film. */
+export function filmReady(page) {
+  return page.waitForFunction(
+    (url) => {
+      if (!window.__film) import(url).then((m) => (window.__film = m));
+      return window.__film?.filmProbe.state()?.ready === true;
+    },
+    finaleModule(),
+    { timeout: 30000 },
+  );
+}
+
 const CHROMIUM_ARGS = [
   '--headless',
   '--no-sandbox',

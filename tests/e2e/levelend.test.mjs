@@ -6,7 +6,15 @@
 // Screenshots of the count and of the defeat sequence go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, frames, openBrowser, shot, startLauncher, stepUntil } from './harness.mjs';
+import {
+  ORIGIN,
+  filmReady,
+  frames,
+  openBrowser,
+  shot,
+  startLauncher,
+  stepUntil,
+} from './harness.mjs';
 
 const SEED = 5;
 const FLAG_LEVELS = [0, 1, 2, 3];
@@ -271,14 +279,7 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
   assert.equal(end.done, true);
   assert.equal(end.scene, 'finale');
   // The film's own module (the one the game loaded) says when it takes keys.
-  await page.waitForFunction(
-    (url) => {
-      if (!window.__film) import(url).then((m) => (window.__film = m));
-      return window.__film?.filmProbe.state()?.ready === true;
-    },
-    '/js/finale/finale.js?v=7',
-    { timeout: 30000 },
-  );
+  await filmReady(page);
   await page.keyboard.press('Space');
   await page.waitForFunction(
     () => getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1',

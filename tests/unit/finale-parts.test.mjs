@@ -1,5 +1,6 @@
 // The closing film's parts that are worked out rather than drawn: the flag's design and its
-// wave, the family's places in the cloud, and the sounds with their stopping and release.
+// wave, the family's places in the cloud, the sounds with their stopping and release, and how
+// finely the film is drawn on a slow page.
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { createCanvas } from '@napi-rs/canvas';
@@ -7,6 +8,14 @@ import { FLAG_DESIGN, FLAG_PX, flagStrips, paintFlag } from '../../client/finale
 import { layGlow } from '../../client/finale/paint.js';
 import { GROUP_TOP, groupLayout } from '../../client/finale/family.js';
 import { createSound } from '../../client/finale/sound.js';
+import {
+  BUDGET_MS,
+  HEAVY_T,
+  MIN_SCALE,
+  costModel,
+  heaviest,
+  scaleFor,
+} from '../../client/finale/pace.js';
 import { FakeContext } from './audio-fake.mjs';
 
 test('the flag is painted to its design: stripes, field and the star of two bands', () => {
@@ -202,4 +211,51 @@ test('a great light laid as two plain gradients matches the glow’s three-stop 
   assert.ok(worst <= 3, `largest difference ${worst} of 255`);
   const mid = (r * size + r) * 4;
   assert.ok(parts[mid] >= 200, 'the middle is bright');
+});
+
+test('the film is drawn as finely as keeps its heaviest moment inside the budget', () => {
+  const PX = 1920 * 1080;
+  // a device that pays 5 ms a frame and 15 ns a pixel, timed at full size and at half across
+  const cost = costModel(5 + 15e-6 * PX, 5 + (15e-6 * PX) / 4, PX);
+  assert.ok(Math.abs(cost.a - 5) < 1e-6 && Math.abs(cost.b - 15e-6) < 1e-12, 'both parts found');
+  // [cost model, full size in pixels, scale]
+  const CASES = [
+    [null, PX, 1, 'not measured: full size'],
+    [{ a: 1, b: 4e-6 }, PX, 1, 'a fast page keeps the full size'],
+    [{ a: 0, b: BUDGET_MS / PX }, PX, 1, 'exactly at the budget'],
+    [cost, PX, 0.5, 'the slow page of this machine: half across'],
+    [{ a: 2, b: 6e-6 }, PX, 0.9, 'in steps of 0.05, rounded down'],
+    [cost, 1280 * 720, 0.75, 'a smaller window needs less cut'],
+    [{ a: BUDGET_MS + 1, b: 1e-6 }, PX, MIN_SCALE, 'over the budget at any size'],
+    [{ a: 60, b: 0 }, PX, MIN_SCALE, 'no part per pixel to cut'],
+  ];
+  for (const [c, px, want, what] of CASES) {
+    const s = scaleFor(c, px);
+    assert.equal(s, want, what);
+    if (c && s > MIN_SCALE && s < 1) {
+      assert.ok(c.a + c.b * s * s * px <= BUDGET_MS, `${what}: within the budget`);
+      const up = s + 0.05;
+      assert.ok(c.a + c.b * up * up * px > BUDGET_MS, `${what}: the next step is over`);
+    }
+  }
+});
+
+test('the heaviest moment is the slowest of the timed moments, each at its quickest try', () => {
+  let clock = 0;
+  const drawn = [];
+  // the first try of each moment also decodes its pictures (+20 ms)
+  const cost = { 1: 10, 2: 30, 3: 18 };
+  const ms = heaviest(
+    (t) => {
+      clock += cost[t] + (drawn.includes(t) ? 0 : 20);
+      drawn.push(t);
+    },
+    { times: [1, 2, 3], tries: 2, now: () => clock },
+  );
+  assert.equal(ms, 30);
+  assert.deepEqual(drawn, [1, 1, 2, 2, 3, 3]);
+  assert.ok(
+    HEAVY_T.every((t) => t > 0 && t < 48.2),
+    'timed moments lie inside the film',
+  );
 });
