@@ -262,7 +262,12 @@ async function load(f) {
     beam: beamSprite(),
     flag: flagPictures(),
   };
-  f.cost = measureCost(f);
+  try {
+    f.cost = measureCost(f);
+  } catch (e) {
+    // unmeasured, the film is drawn at full size
+    console.error(e);
+  }
   fit(f);
   f.ready = true;
   f.ui.loaded();
