@@ -16,6 +16,25 @@ export const PORT = 47613;
 export const ORIGIN = `http://127.0.0.1:${PORT}`;
 export const SHOTS = path.join(ROOT, 'build/screens');
 
+/**
+ * A fresh level with the steps held by hand and nobody else in it, the player standing on the
+ * street's ground under column `col` (a street box's column).
+ */
+export function standUnder(page, level, col) {
+  return page.evaluate(
+    ([level, col]) => {
+      ZT.hold(true, 5);
+      ZT.loadLevel(level);
+      ZT.go('level');
+      ZT.ENTS.length = 0;
+      const P = ZT.P;
+      Object.assign(P, { x: (col + 0.5) * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
+      ZT.step(2);
+    },
+    [level, col],
+  );
+}
+
 /** The film's module as the game asks for it, with the version the game script names. */
 export function finaleModule() {
   const src = fs.readFileSync(path.join(ROOT, 'client/places/finale.js'), 'utf8');

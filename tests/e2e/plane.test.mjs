@@ -14,6 +14,7 @@ import {
   shot,
   stepUntil as stepPage,
   steps,
+  standUnder,
 } from './harness.mjs';
 
 const game = openGameForFile();
@@ -29,19 +30,7 @@ async function until(page, cond, what, max) {
 // A fresh sky level, the cloud box hit, the ladder grown and climbed to the plane's door, into
 // the cabin (the real module); waits until it is open.
 async function board(page) {
-  await zt(
-    page,
-    (level) => {
-      ZT.hold(true, 5);
-      ZT.loadLevel(level);
-      ZT.go('level');
-      ZT.ENTS.length = 0;
-      const P = ZT.P;
-      Object.assign(P, { x: 12.5 * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
-      ZT.step(2);
-    },
-    SKY_LEVEL,
-  );
+  await standUnder(page, SKY_LEVEL, 12);
   const n = await holdKey(page, 'jump', 'ZT.sky', 60, { anyScene: true });
   assert.ok(n >= 0, 'the cloud box hit from below');
   await until(page, 'ZT.sky.phase === "ready"', 'the ladder grown', 900);

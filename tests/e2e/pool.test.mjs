@@ -12,6 +12,7 @@ import {
   picturesSettled,
   shot,
   stepUntil,
+  standUnder,
 } from './harness.mjs';
 
 const game = openGameForFile();
@@ -64,15 +65,7 @@ async function holdWhile(page, key, cond, what, timeout) {
 
 test('by drone over the house into the yard, across the pool to the coin, and out on the left', async () => {
   const page = game.page;
-  await page.evaluate((idx) => {
-    ZT.hold(true, 5);
-    ZT.loadLevel(idx);
-    ZT.go('level');
-    ZT.ENTS.length = 0;
-    const P = ZT.P;
-    Object.assign(P, { x: 87.5 * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
-    ZT.step(2);
-  }, FLORIDA);
+  await standUnder(page, FLORIDA, 87);
   await picturesSettled(page);
   assert.ok((await holdKey(page, 'jump', 'ZT.drone', 60)) >= 0, 'the drone box hit');
   assert.ok((await stepUntil(page, 'ZT.scene !== "level"', 900, { anyScene: true })) >= 0);

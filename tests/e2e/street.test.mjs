@@ -15,6 +15,7 @@ import {
   shot,
   stepUntil as stepPage,
   steps,
+  standUnder,
 } from './harness.mjs';
 
 const game = openGameForFile();
@@ -71,20 +72,7 @@ async function holdUntil(page, key, cond, what, max = 600) {
 // A fresh level with the steps held by hand and the player standing under column `col`.
 async function underBox(page, idx, col) {
   await servePlaces(page);
-  await zt(
-    page,
-    ([idx, col]) => {
-      ZT.hold(true, 5);
-      ZT.loadLevel(idx);
-      ZT.go('level');
-      // Nobody else in the way.
-      ZT.ENTS.length = 0;
-      const P = ZT.P;
-      Object.assign(P, { x: (col + 0.5) * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
-      ZT.step(2);
-    },
-    [idx, col],
-  );
+  await standUnder(page, idx, col);
 }
 
 // Walks to x (the player's centre) and stands there (the slide of the stop taken back).

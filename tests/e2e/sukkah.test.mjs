@@ -5,7 +5,15 @@
 // visits that leave the renderer's counts where they were.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { frames, holdUntil, openGameForFile, shot, stepUntil, steps } from './harness.mjs';
+import {
+  frames,
+  holdUntil,
+  openGameForFile,
+  shot,
+  standUnder,
+  stepUntil,
+  steps,
+} from './harness.mjs';
 
 const game = openGameForFile({ width: 960, height: 540 });
 const QUILLAN = 3;
@@ -24,19 +32,7 @@ const until = async (page, cond, what, max = 900) =>
 
 /** From the street, up the grown ladder of 337, until the rooftop is open. */
 async function upTheLadder(page) {
-  await S(
-    page,
-    ([idx, col]) => {
-      ZT.hold(true, 5);
-      ZT.loadLevel(idx);
-      ZT.go('level');
-      ZT.ENTS.length = 0;
-      const P = ZT.P;
-      Object.assign(P, { x: (col + 0.5) * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
-      ZT.step(2);
-    },
-    [QUILLAN, BOX_COL],
-  );
+  await standUnder(page, QUILLAN, BOX_COL);
   await holdUntil(page, 'KeyZ', 'ZT.ladder', 60, { anyScene: true });
   await until(page, 'ZT.ladder.phase === "ready"', 'the ladder grown');
   await S(page, () => {

@@ -12,6 +12,7 @@ import {
   shot,
   stepUntil as stepPage,
   steps,
+  standUnder,
 } from './harness.mjs';
 
 const game = openGameForFile({ width: 960, height: 540 });
@@ -43,19 +44,7 @@ async function holdWhile(page, key, fn, arg) {
 async function throughTheDoor(page) {
   const onStreet = await zt(page, () => ZT.LV?.room === 'yeshiva359' && ZT.scene === 'level');
   if (!onStreet) {
-    await zt(
-      page,
-      () => {
-        ZT.hold(true, 5);
-        ZT.loadLevel(3);
-        ZT.go('level');
-        ZT.ENTS.length = 0;
-        const P = ZT.P;
-        Object.assign(P, { x: 70.5 * 16 - P.w / 2, y: 192 - P.h, vx: 0, vy: 0 });
-        ZT.step(2);
-      },
-      QUILLAN,
-    );
+    await standUnder(page, QUILLAN, 70);
     assert.ok((await holdKey(page, 'KeyZ', 'ZT.flip', 60, { anyScene: true })) >= 0, 'box hit');
     await until(page, '!ZT.flip', 'the turn ends');
     assert.equal(await zt(page, () => ZT.LV.room), 'yeshiva359');
