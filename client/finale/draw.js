@@ -124,7 +124,7 @@ function flagPlace(m) {
 function flag(g, m, t, a, A) {
   const { fx, fy, cw, ch, pw, top, x0, y0 } = flagPlace(m);
   const strips = flagStrips(t, cw, ch);
-  const { cloth, shadow, pad, scratch } = A.flag;
+  const { base, shadow, pad, scratch } = A.flag;
   // While it fades, the cloth is made whole first and then laid at its opacity: strips laid one
   // by one at part opacity would show their overlaps as thin lines.
   const bx = x0 - 2;
@@ -141,8 +141,9 @@ function flag(g, m, t, a, A) {
   }
   const k = whole ? 1 : a;
   plain(c);
-  const tw = cloth.width;
-  const th = cloth.height;
+  // the shadow is made at the flat cloth's size, with a margin of `pad` round it
+  const tw = base.width;
+  const th = base.height;
   // a faint soft shadow of the cloth behind it, in wider slices (it is blurred anyway)
   c.globalAlpha = 0.18 * k;
   for (let i = 0; i < strips.length; i += 4) {
@@ -171,7 +172,7 @@ function flag(g, m, t, a, A) {
   const f = flat.getContext('2d');
   f.globalCompositeOperation = 'copy';
   f.globalAlpha = 1;
-  f.drawImage(cloth, 0, 0, fw, fh);
+  f.drawImage(base, 0, 0);
   const d = rowData.data;
   strips.forEach((s, i) => {
     const dark = s.dark > 0;

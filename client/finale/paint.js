@@ -150,14 +150,21 @@ export function flagPictures() {
   const d = FLAG_DESIGN;
   const cloth = makeCanvas(d.w * FLAG_PX, d.h * FLAG_PX);
   paintFlag(cloth.getContext('2d'));
-  const pad = 24;
-  const shadow = makeCanvas(d.w * FLAG_PX + 2 * pad, d.h * FLAG_PX + 2 * pad);
-  const s = shadow.getContext('2d');
-  s.filter = 'blur(14px)';
-  s.fillStyle = 'rgb(30,18,24)';
-  s.fillRect(pad, pad, d.w * FLAG_PX, d.h * FLAG_PX);
-  // the cloth as the film shades it each moment, at about the largest size it is shown
+  // The cloth as the film shades it each moment, at about the largest size it is shown; `base`
+  // is the painted cloth brought to that size once, so each moment starts from a plain copy.
   const flat = makeCanvas(440, 320);
+  const base = makeCanvas(flat.width, flat.height);
+  const b = base.getContext('2d');
+  b.imageSmoothingQuality = 'high';
+  b.drawImage(cloth, 0, 0, base.width, base.height);
+  // its soft shadow, at the same size (it is blurred, so nothing is lost)
+  const k = flat.width / cloth.width;
+  const pad = Math.round(24 * k);
+  const shadow = makeCanvas(flat.width + 2 * pad, flat.height + 2 * pad);
+  const s = shadow.getContext('2d');
+  s.filter = `blur(${14 * k}px)`;
+  s.fillStyle = 'rgb(30,18,24)';
+  s.fillRect(pad, pad, flat.width, flat.height);
   const tint = flat.getContext('2d').createLinearGradient(0, 0, 0, flat.height);
   tint.addColorStop(0, 'rgba(255,196,130,.16)');
   tint.addColorStop(1, 'rgba(60,36,70,.2)');
@@ -165,7 +172,7 @@ export function flagPictures() {
   const rowData = row.getContext('2d').createImageData(FLAG_STRIPS_MAX, 1);
   // where a fading cloth is made whole before it is laid at its opacity
   const scratch = makeCanvas(560, 440);
-  return { cloth, shadow, pad, flat, tint, row, rowData, scratch };
+  return { base, shadow, pad, flat, tint, row, rowData, scratch };
 }
 
 /** A plate under a film of colour at an opacity, laid together once. */
