@@ -2,11 +2,12 @@
 // every layer it lays, and the film's heaviest moments (two plates crossing, each with its light
 // and rays) cost several frames at full size there. So once the pictures are in, those moments
 // are drawn off screen, at the canvas's full size and at half of it, and timed, and the canvas
-// is made as fine as keeps them inside a frame; the window's own size is unchanged (the page stretches the picture
-// over it). A page drawn on a graphics card draws them well inside the budget and keeps the full
-// size. What the film shows at a time is the same at every size.
+// is made as fine as keeps them inside a frame; the window's own size is unchanged (the page
+// stretches the picture over it). A page drawn on a graphics card draws them well inside the
+// budget and keeps the full size. What the film shows at a time is the same at every size.
 
-/** The moments timed: the hills giving way to Jerusalem, Jerusalem to the House, the House to the gates. */
+/** The moments timed: the hills giving way to Jerusalem, Jerusalem to the House, the House to
+ * the gates. */
 export const HEAVY_T = [15.4, 40.2, 43.9];
 /** What the heaviest moment may take, in ms: the rest of the film then fits a 60 Hz frame. */
 export const BUDGET_MS = 13;
