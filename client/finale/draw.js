@@ -124,7 +124,10 @@ function flagPlace(m) {
 function flag(g, m, t, a, A) {
   const { fx, fy, cw, ch, pw, top, x0, y0 } = flagPlace(m);
   const strips = flagStrips(t, cw, ch);
-  const { base, shadow, pad, scratch } = A.flag;
+  const { base, shadow, pad, scratch, flat, row, rowData } = A.flag;
+  // the flat cloth, its painted base and its shadow (with a margin of `pad`) share one size
+  const fw = flat.width;
+  const fh = flat.height;
   // While it fades, the cloth is made whole first and then laid at its opacity: strips laid one
   // by one at part opacity would show their overlaps as thin lines.
   const bx = x0 - 2;
@@ -141,34 +144,28 @@ function flag(g, m, t, a, A) {
   }
   const k = whole ? 1 : a;
   plain(c);
-  // the shadow is made at the flat cloth's size, with a margin of `pad` round it
-  const tw = base.width;
-  const th = base.height;
   // a faint soft shadow of the cloth behind it, in wider slices (it is blurred anyway)
   c.globalAlpha = 0.18 * k;
   for (let i = 0; i < strips.length; i += 4) {
     const s = strips[i];
     const e = strips[Math.min(strips.length - 1, i + 3)];
-    const u0 = s.u0 * tw + pad;
-    const u1 = e.u1 * tw + pad;
+    const u0 = s.u0 * fw + pad;
+    const u1 = e.u1 * fw + pad;
     const h = ch * s.squash;
     c.drawImage(
       shadow,
       u0,
       0,
       u1 - u0,
-      th + 2 * pad,
+      fh + 2 * pad,
       x0 - ox + s.x + 0.03 * cw,
-      y0 - oy + s.dy + (ch - h) / 2 + 0.05 * ch - (pad / th) * h,
+      y0 - oy + s.dy + (ch - h) / 2 + 0.05 * ch - (pad / fh) * h,
       e.x + e.w - s.x + 1,
-      h * (1 + (2 * pad) / th),
+      h * (1 + (2 * pad) / fh),
     );
   }
   // the flat cloth with this moment's shading across its folds (one pixel a strip, stretched
   // smoothly over it) and the warm-to-shade tint from top to bottom, then cut into the strips
-  const { flat, row, rowData } = A.flag;
-  const fw = flat.width;
-  const fh = flat.height;
   const f = flat.getContext('2d');
   f.globalCompositeOperation = 'copy';
   f.globalAlpha = 1;

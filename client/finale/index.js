@@ -8,12 +8,12 @@ import { buildOverlay } from './overlay.js';
 import {
   LIGHTS,
   beamSprite,
-  makeCanvas,
   cloudGroup,
   filmed,
   flagPictures,
   glowSprite,
   grainTile,
+  makeCanvas,
   raysSprite,
   sunlit,
   vignette,
@@ -68,7 +68,6 @@ function fit(f) {
     cv.height = h;
     f.g = filmContext(cv);
     f.look.vignette = vignette(w, h);
-    f.look.grain = f.grainTile;
   }
 }
 
@@ -86,13 +85,16 @@ function measureCost(f) {
   const at = (w, h) => {
     const cv = makeCanvas(w, h);
     const g = filmContext(cv);
-    const look = { vignette: vignette(w, h), grain: f.grainTile, offset: [0, 0] };
+    // the film's own vignette when it is already made at this size (it is, at the full size)
+    const own = f.look.vignette;
+    const mine = own && own.width === w && own.height === h ? null : vignette(w, h);
+    const look = { vignette: mine || own, grain: f.look.grain, offset: [0, 0] };
     const ms = heaviest((t) => {
       drawFilm(g, w, h, t, f.assets, look);
       g.getImageData(0, 0, 1, 1);
     });
     cv.width = cv.height = 0;
-    look.vignette.width = look.vignette.height = 0;
+    if (mine) mine.width = mine.height = 0;
     return ms;
   };
   const full = at(vw, vh);
@@ -280,16 +282,18 @@ export function openFinale(o = {}) {
   if (film) closeFinale();
   const win = window;
   const doc = document;
+  const phone = handheld(win);
   const f = {
     o,
     win,
-    phone: handheld(win),
+    phone,
     pb: createPlayback({ t: o.t, tapToStart: o.tapToStart }),
     ready: false,
     held: false,
     last: null,
     raf: 0,
-    look: {},
+    // the grain is left out on phones and tablets
+    look: { grain: phone ? null : grainTile() },
     view: [1, 1],
     scale: 1,
     cost: null,
@@ -311,7 +315,6 @@ export function openFinale(o = {}) {
     },
   });
   f.ui.skipShown(f.pb.phase !== CARD);
-  f.grainTile = f.phone ? null : grainTile();
   doc.body.append(f.ui.layer);
   fit(f);
   f.sound = createSound(o.audioCtx, o.out, { muted: !!o.muted });

@@ -32,7 +32,7 @@ export function scaleFor(cost, px) {
   if (!cost || !(px > 0)) return 1;
   const { a, b } = cost;
   if (a + b * px <= BUDGET_MS) return 1;
-  if (a >= BUDGET_MS || !(b > 0)) return MIN_SCALE;
+  if (a >= BUDGET_MS) return MIN_SCALE;
   const s = Math.sqrt((BUDGET_MS - a) / (b * px));
   return Math.max(MIN_SCALE, Math.min(1, Math.floor(s * 20 + 1e-9) / 20));
 }

@@ -10,7 +10,7 @@ import {
   ORIGIN,
   PAD_STUB,
   filmReady,
-  finaleModule,
+  FINALE_MODULE,
   frames,
   openGameForFile,
   shot,
@@ -21,7 +21,7 @@ import { DOME, END_T, FLAG, GATE, HOUSE, SKIP_T, filmAt } from '../../client/fin
 import { scaleFor } from '../../client/finale/pace.js';
 
 const game = openGameForFile();
-const MODULE = finaleModule();
+const MODULE = FINALE_MODULE;
 
 // The film module's probe, published on the page for the checks below.
 async function probe(page) {

@@ -36,10 +36,11 @@ export function standUnder(page, level, col) {
 }
 
 /** The film's module as the game asks for it, with the version the game script names. */
-export function finaleModule() {
-  const src = fs.readFileSync(path.join(ROOT, 'client/places/finale.js'), 'utf8');
-  return `/js/finale/finale.js?v=${/FINALE_VERSION = (\d+)/.exec(src)[1]}`;
-}
+export const FINALE_MODULE = `/js/finale/finale.js?v=${
+  /FINALE_VERSION = (\d+)/.exec(
+    fs.readFileSync(path.join(ROOT, 'client/places/finale.js'), 'utf8'),
+  )[1]
+}`;
 
 /** Waits until the film the game opened has its pictures in; its module is then window.__film. */
 export function filmReady(page) {
@@ -48,7 +49,7 @@ export function filmReady(page) {
       if (!window.__film) import(url).then((m) => (window.__film = m));
       return window.__film?.filmProbe.state()?.ready === true;
     },
-    finaleModule(),
+    FINALE_MODULE,
     { timeout: 30000 },
   );
 }
