@@ -408,3 +408,63 @@ export function standAtPipe(page, idx, col) {
     [idx, col],
   );
 }
+
+/**
+ * Stops (on) or lets go (off) the places' clock: while held, a place or the film moves only when
+ * stepped by placeSteps, whatever the wall clock does. It holds for places opened later too.
+ */
+export function holdPlaces(page, on = true) {
+  return page.evaluate((held) => {
+    window.ZTPlaceClock ||= { held: false, place: null };
+    window.ZTPlaceClock.held = held;
+  }, on);
+}
+
+/** Waits until a place (or the film) has opened on the host; returns its name. */
+export async function placeOpened(page, name, { timeout = 30000 } = {}) {
+  await page.waitForFunction(
+    (n) => !!window.ZTPlaceClock?.place && (!n || window.ZTPlaceClock.place.name === n),
+    name ?? null,
+    { timeout },
+  );
+  return page.evaluate(() => window.ZTPlaceClock.place.name);
+}
+
+/** n steps of dt seconds of the open place's clock, drawn after the last; returns place time. */
+export function placeSteps(page, n, { dt = 1 / 60, draw = true } = {}) {
+  return page.evaluate(
+    ([n, dt, draw]) => window.ZTPlaceClock.place.step(n, dt, draw),
+    [n, dt, draw],
+  );
+}
+
+/**
+ * Steps the open place until the condition (a function body over `place`, the host's handle,
+ * and the page's globals) holds; returns the steps taken, or -1 when `max` did not bring it.
+ * The place is drawn once at the end.
+ */
+export function placeUntil(page, cond, max = 3600, { dt = 1 / 60 } = {}) {
+  return page.evaluate(
+    ({ cond, max, dt }) => {
+      const ok = new Function('place', `return (${cond});`);
+      const place = () => window.ZTPlaceClock.place;
+      for (let k = 0; k <= max; k++) {
+        const p = place();
+        let yes = false;
+        try {
+          yes = !!ok(p);
+        } catch {
+          /* not yet: the condition reads what is still to come */
+        }
+        if (yes) {
+          if (p?.alive()) p.draw();
+          return k;
+        }
+        if (!p || !p.alive()) return -1;
+        p.step(1, dt);
+      }
+      return -1;
+    },
+    { cond, max, dt },
+  );
+}
