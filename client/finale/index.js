@@ -1,10 +1,12 @@
-// The closing film: a full-window layer over the game with its own canvas, frame loop, keys,
-// taps and sounds. Opened by the game script with the family, the game's audio and what to do
-// at the end; it imports nothing of the running game. The picture is drawn from the film time
-// alone, so a skip, a replay or a start part-way through need no other state.
+// The closing film: a place on the host (its layer, frames, clock, keys and controllers) with
+// its own canvas, taps and sounds. Opened by the game script with the family, the game's audio
+// and what to do at the end; it imports nothing of the running game. The picture is drawn from
+// the film time alone, so a skip, a replay or a start part-way through need no other state; the
+// film time moves with the places' clock, so holding that clock holds the film.
+import { openHost } from '../places/host.js';
 import { drawFilm } from './draw.js';
 import { loadFilmPictures } from './load.js';
-import { buildOverlay } from './overlay.js';
+import { LAYER_CSS, buildOverlay, cardFade } from './overlay.js';
 import {
   LIGHTS,
   beamSprite,
@@ -21,6 +23,7 @@ import {
 import {
   CARD,
   CLOSED,
+  MAX_DT,
   PLAYING,
   WAITING,
   begin,
@@ -123,6 +126,7 @@ function draw(f) {
   f.look.offset = f.look.grain
     ? [Math.floor(Math.random() * 256), Math.floor(Math.random() * 256)]
     : null;
+  // the draw is timed on the wall clock: that measures its cost and moves nothing
   const t0 = performance.now();
   drawFilm(g, W, H, drawTime(f.pb), f.assets, f.look);
   // when measuring, a one-pixel read makes the canvas finish its drawing inside the timing
@@ -132,27 +136,29 @@ function draw(f) {
   f.drawnT = drawTime(f.pb);
 }
 
-function frame(f, now) {
-  if (film !== f) return;
-  f.raf = f.win.requestAnimationFrame((n) => frame(f, n));
-  try {
-    const dt = f.last == null || f.held ? 0 : (now - f.last) / 1000;
-    f.last = now;
-    pollPads(f);
-    if (f.ready && (f.pb.phase === PLAYING || f.pb.phase === CARD)) {
-      const r = tick(f.pb, dt);
-      for (const cue of r.cues) playSounds(f, cueSounds(cue, f.o.ownerMusic));
-      if (r.card) showCard(f, true);
-    }
-    draw(f);
-  } catch (e) {
-    console.error(e);
+// One step of the places' clock: the controllers' presses first, the card's fade, then the film
+// moves on by dt (nothing while the probe holds it) and plays the cues it reaches.
+function step(f, dt, pads) {
+  for (const p of pads) {
+    p.pressed.forEach((down, k) => {
+      const what = down && padAction(f.pb, k);
+      if (what) act(f, what);
+    });
   }
+  if (film !== f) return;
+  if (f.cardAt !== null) f.ui.cardOpacity(cardFade(f.ctx.t - f.cardAt));
+  if (!f.ready) return;
+  if (f.pb.phase !== PLAYING && f.pb.phase !== CARD) return;
+  const r = tick(f.pb, f.held ? 0 : dt);
+  for (const cue of r.cues) playSounds(f, cueSounds(cue, f.o.ownerMusic));
+  if (r.card) showCard(f, true);
 }
 
+// The card fades in from the place time it came up at; shown again, it keeps its fade.
 function showCard(f, on) {
   f.ui.card(on);
   f.ui.skipShown(!on);
+  f.cardAt = on ? (f.cardAt ?? f.ctx.t) : null;
 }
 
 function act(f, what) {
@@ -166,10 +172,8 @@ function act(f, what) {
         if (pb.phase === CARD) showCard(f, true);
       }
     };
-    const ctx = f.o.audioCtx;
-    // a suspended audio context is woken first, inside the tap that allows it
-    if (ctx && ctx.state === 'suspended' && ctx.resume) ctx.resume().then(go, go);
-    else go();
+    // a sleeping audio context is woken first, inside the tap that allows it
+    f.ctx.wake().then(go);
   } else if (what === 'skip') {
     const chord = skip(pb);
     if (!chord) return;
@@ -197,48 +201,40 @@ function callSafely(fn) {
   }
 }
 
-// Controllers: a button that has just gone down acts like a key.
-function pollPads(f) {
-  const pads = f.win.navigator.getGamepads?.() || [];
-  for (const p of pads) {
-    if (!p) continue;
-    const was = f.pads.get(p.index) || [];
-    const now = p.buttons.map((b) => b.pressed);
-    now.forEach((down, k) => {
-      if (down && !was[k] && was.length) {
-        const what = padAction(f.pb, k);
-        if (what) act(f, what);
-      }
-    });
-    f.pads.set(p.index, now);
-  }
-}
-
-function listen(f) {
-  const on = (target, type, fn, opts) => {
-    target.addEventListener(type, fn, opts);
-    f.unlisten.push(() => target.removeEventListener(type, fn, opts));
-  };
-  // Keys are read before the game's input sees them: it gets none while the film is open.
-  on(
-    f.win,
-    'keydown',
-    (e) => {
-      e.stopPropagation();
-      if (e.repeat) return;
+// The film as a place: made in the host's layer, its sound on the game's output.
+function create(f, ctx) {
+  f.ctx = ctx;
+  f.ui = buildOverlay(ctx.layer, {
+    onReplay: () => act(f, 'replay'),
+    onContinue: () => act(f, 'continue'),
+    onSkip: () => {
+      const what = tapAction(f.pb);
+      if (what) act(f, what);
+    },
+  });
+  f.ui.skipShown(f.pb.phase !== CARD);
+  ctx.on(ctx.layer, 'pointerdown', (e) => {
+    e.preventDefault();
+    const what = tapAction(f.pb);
+    if (what) act(f, what);
+  });
+  fit(f);
+  f.sound = createSound(f.o.audioCtx, f.o.out, { muted: !!f.o.muted });
+  return {
+    step: (dt, input) => step(f, dt, input.pads),
+    draw: () => draw(f),
+    key(e) {
       const what = keyAction(f.pb, e.code);
       if (!what) return;
       e.preventDefault();
       act(f, what);
     },
-    true,
-  );
-  on(f.ui.layer, 'pointerdown', (e) => {
-    e.preventDefault();
-    const what = tapAction(f.pb);
-    if (what) act(f, what);
-  });
-  on(f.win, 'resize', () => fit(f));
+    resize: () => fit(f),
+    dispose() {
+      f.pb.phase = CLOSED;
+      f.sound.close();
+    },
+  };
 }
 
 async function load(f) {
@@ -277,11 +273,14 @@ async function load(f) {
   else if (f.pb.phase === CARD) showCard(f, true);
 }
 
+// Every key goes to the film and none to the game (repeats are not delivered); key-ups pass on,
+// so a key held as the film opened is let go in the game too.
+const KEYS = { releases: false };
+
 /** Opens the film (closing a running one first). */
 export function openFinale(o = {}) {
   if (film) closeFinale();
   const win = window;
-  const doc = document;
   const phone = handheld(win);
   const f = {
     o,
@@ -290,8 +289,9 @@ export function openFinale(o = {}) {
     pb: createPlayback({ t: o.t, tapToStart: o.tapToStart }),
     ready: false,
     held: false,
-    last: null,
-    raf: 0,
+    host: null,
+    ctx: null,
+    cardAt: null,
     // the grain is left out on phones and tablets
     look: { grain: phone ? null : grainTile() },
     view: [1, 1],
@@ -302,39 +302,36 @@ export function openFinale(o = {}) {
     played: [],
     drawMs: [],
     drawnT: null,
-    pads: new Map(),
-    unlisten: [],
   };
   film = f;
-  f.ui = buildOverlay(doc, {
-    onReplay: () => act(f, 'replay'),
-    onContinue: () => act(f, 'continue'),
-    onSkip: () => {
-      const what = tapAction(f.pb);
-      if (what) act(f, what);
-    },
-  });
-  f.ui.skipShown(f.pb.phase !== CARD);
-  doc.body.append(f.ui.layer);
-  fit(f);
-  f.sound = createSound(o.audioCtx, o.out, { muted: !!o.muted });
-  listen(f);
-  f.raf = win.requestAnimationFrame((n) => frame(f, n));
+  try {
+    f.host = openHost(
+      {
+        name: 'finale',
+        css: LAYER_CSS,
+        dataset: { finale: '' },
+        // the film's own clamp (see playback.js): a slow frame must not leave it behind its music
+        maxDt: MAX_DT,
+        keys: KEYS,
+        create: (ctx) => create(f, ctx),
+      },
+      { win, audioCtx: o.audioCtx },
+    );
+  } catch (e) {
+    film = null;
+    throw e;
+  }
   load(f).catch((e) => {
     console.error(e);
   });
 }
 
-/** Closes the film: its frames, sounds, listeners and layer all go. */
+/** Closes the film: its frames, sounds, listeners and layer all go with its host. */
 export function closeFinale() {
   const f = film;
   if (!f) return;
   film = null;
-  f.pb.phase = CLOSED;
-  f.win.cancelAnimationFrame(f.raf);
-  f.sound.close();
-  for (const off of f.unlisten) off();
-  f.ui.layer.remove();
+  f.host.close();
 }
 
 export function isOpen() {
@@ -343,7 +340,9 @@ export function isOpen() {
 
 /**
  * A look inside the running film, and a hand on its clock, for checks from outside (the e2e
- * suites): where it stands, what it has played, its draw times; seek and hold.
+ * suites, the bench): where it stands, what it has played, its draw times; seek and hold. `hold`
+ * stops the film time alone (it is still drawn on every frame); the places' clock
+ * (ZTPlaceClock) stops and steps the film and everything else on its host.
  */
 export const filmProbe = {
   state() {

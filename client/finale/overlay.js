@@ -1,10 +1,13 @@
-// The film's layer over the page: the canvas, the skip mark in the top-right corner, the "▶"
-// that waits for the first tap, and the end card with replay and on to the ending.
+// What the film lays in its layer over the page: the canvas, the skip mark in the top-right
+// corner, the "▶" that waits for the first tap, and the end card with replay and on to the
+// ending. The card fades in on the places' clock, so a held clock holds the fade too.
+
+/** What the film's layer adds to the host's: its own depth over the page, 30. */
+export const LAYER_CSS = 'z-index:30;';
+/** How long the card takes to fade in, in seconds of place time. */
+export const CARD_FADE_S = 1.6;
 
 const CSS = {
-  layer:
-    'position:fixed;inset:0;z-index:30;background:#000;touch-action:none;user-select:none;' +
-    '-webkit-user-select:none;overflow:hidden;font-family:Rubik,sans-serif',
   canvas: 'position:absolute;left:0;top:0;width:100%;height:100%;display:block',
   skip:
     'position:absolute;top:max(14px,env(safe-area-inset-top));right:max(16px,env(safe-area-inset-right));' +
@@ -20,7 +23,7 @@ const CSS = {
     'justify-content:center;padding-left:8px;box-sizing:border-box;' +
     "font-family:'Segoe UI Symbol','DejaVu Sans',sans-serif",
   card:
-    'position:absolute;inset:0;display:none;opacity:0;transition:opacity 1.6s ease;' +
+    'position:absolute;inset:0;display:none;opacity:0;' +
     'background:radial-gradient(ellipse at 50% 60%,rgba(10,6,2,.15) 0%,rgba(10,6,2,.72) 100%)',
   row:
     'position:absolute;left:0;right:0;bottom:max(8vh,48px);display:flex;gap:34px;' +
@@ -61,10 +64,28 @@ function el(doc, tag, css, text) {
   return e;
 }
 
-/** Builds the layer (not yet in the page). Taps on the card's buttons go to their handlers. */
-export function buildOverlay(doc, { onReplay, onContinue, onSkip }) {
-  const layer = el(doc, 'div', CSS.layer);
-  layer.dataset.finale = '';
+// The card's fade follows the usual "ease" curve of a page transition: the cubic from (0, 0) to
+// (1, 1) through the control points (0.25, 0.1) and (0.25, 1).
+const cubic = (a, b, s) => 3 * (1 - s) * (1 - s) * s * a + 3 * (1 - s) * s * s * b + s * s * s;
+
+/** The card's opacity `secs` seconds after it came up: 0 to exactly 1 over CARD_FADE_S. */
+export function cardFade(secs) {
+  const x = secs / CARD_FADE_S;
+  if (!(x > 0)) return 0;
+  if (x >= 1) return 1;
+  let lo = 0;
+  let hi = 1;
+  for (let i = 0; i < 30; i++) {
+    const mid = (lo + hi) / 2;
+    if (cubic(0.25, 0.25, mid) < x) lo = mid;
+    else hi = mid;
+  }
+  return cubic(0.1, 1, (lo + hi) / 2);
+}
+
+/** Builds the film into the host's layer. Taps on the card's buttons go to their handlers. */
+export function buildOverlay(layer, { onReplay, onContinue, onSkip }) {
+  const doc = layer.ownerDocument;
   const canvas = el(doc, 'canvas', CSS.canvas);
   const loading = el(doc, 'div', CSS.loading, '...');
   // The skip mark "⏭" is drawn as a small picture of the same sign: few fonts carry the glyph.
@@ -113,15 +134,14 @@ export function buildOverlay(doc, { onReplay, onContinue, onSkip }) {
     skipShown(on) {
       skip.style.display = on ? 'flex' : 'none';
     },
+    /** Shows the card, still transparent (cardOpacity fades it in), or hides it. */
     card(on) {
-      if (on) {
-        card.style.display = 'block';
-        // the next frame starts the fade from the hidden state
-        requestAnimationFrame(() => requestAnimationFrame(() => (card.style.opacity = '1')));
-      } else {
-        card.style.display = 'none';
-        card.style.opacity = '0';
-      }
+      card.style.display = on ? 'block' : 'none';
+      if (!on) card.style.opacity = '0';
+    },
+    cardOpacity(v) {
+      const o = String(Math.round(v * 1000) / 1000);
+      if (card.style.opacity !== o) card.style.opacity = o;
     },
   };
 }

@@ -1,9 +1,14 @@
 // The film's clock and its controls, without a page: where the film stands, which cues are due,
 // the skip, the end card and replay, and what a key, a tap or a controller button does. The
-// module's frame loop and listeners feed this record and act on what it returns.
+// host's steps and the film's listeners feed this record and act on what it returns.
 import { CUES, END_T, HOLD_T, SKIP_T, SKIP_CHORD } from './timeline.js';
 
-export const MAX_DT = 0.05;
+/**
+ * The longest step the film takes at once, in seconds. Generous, so the film keeps pace with
+ * its music down to a few frames a second; a longer stall (a hidden tab, a long pause) resumes
+ * where it stood rather than jumping ahead and playing every cue it passed at once.
+ */
+export const MAX_DT = 0.25;
 
 // The phases: waiting for the first tap, playing (before the end card), on the card, closed.
 export const WAITING = 'waiting';

@@ -13,6 +13,8 @@
 // (ctx.later) and whatever a place schedules from ctx.t follow this clock alone.
 
 const MAX_DT = 0.05;
+// How long a wake waits for a sleeping audio context (place time, seconds).
+const WAKE_WAIT = 0.5;
 const LAYER_CSS =
   'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;' +
   '-webkit-user-select:none;overflow:hidden;font-family:Rubik,sans-serif;';
@@ -61,7 +63,8 @@ export function padEdges(list, was) {
  *   maxDt (the clamp of a frame's dt; default 0.05 s),
  *   keys: { take(code) (withheld from the game; default all), releases (withhold key-ups too;
  *           default true), repeat (deliver repeats; default false), noDefault: Set of codes },
- *   wakeOnKey (default true), padClose: buttons that close the place (default none),
+ *   wakeOnKey (default true; 'tap': only while the tap-to-hear layer shows),
+ *   padClose: buttons that close the place (default none),
  *   tap: { html, when() } the tap-to-hear layer, shown while the audio sleeps and when() holds,
  * }
  * opts: { audioCtx, onExit, ... } as the game opens places; the place reads them from ctx.opts.
@@ -92,12 +95,26 @@ export function openHost(spec, opts = {}) {
   };
 
   const audio = opts.audioCtx || null;
-  /** Asks a sleeping audio context to run; must be called inside a press to be allowed. */
+  /**
+   * Asks a sleeping audio context to run; must be called inside a press to be allowed. Settles
+   * once it runs, or after WAKE_WAIT of place time: a browser without a sound device keeps the
+   * context asleep and never answers, and what waits on the wake goes on, silent.
+   */
   const wake = () => {
     if (!audio || audio.state === 'running' || audio.state === 'closed' || !audio.resume) {
       return Promise.resolve();
     }
-    return audio.resume().catch(() => {});
+    return new Promise((done) => {
+      // asked at once: some browsers allow it only inside the press itself
+      let asked;
+      try {
+        asked = audio.resume();
+      } catch (e) {
+        asked = Promise.reject(e);
+      }
+      Promise.resolve(asked).then(done, done);
+      ctx.later(done, WAKE_WAIT);
+    });
   };
 
   let tap = null;
@@ -129,6 +146,8 @@ export function openHost(spec, opts = {}) {
       const i = timers.indexOf(timer);
       if (i >= 0) timers.splice(i, 1);
     },
+    /** The tap-to-hear layer's element (null without spec.tap), for a place that reads it. */
+    tap: null,
     /** Whether the tap-to-hear layer was dismissed by a press. */
     get tapDismissed() {
       return tapDismissed;
@@ -157,6 +176,7 @@ export function openHost(spec, opts = {}) {
     tap.style.cssText = TAP_CSS + (spec.tap.css || '');
     tap.innerHTML = spec.tap.html || '';
     layer.appendChild(tap);
+    ctx.tap = tap;
     on(tap, 'pointerdown', (e) => {
       e.preventDefault();
       e.stopPropagation();
@@ -174,7 +194,8 @@ export function openHost(spec, opts = {}) {
       if (!alive || !keys.take(e.code)) return;
       e.stopImmediatePropagation();
       if (keys.noDefault?.has(e.code)) e.preventDefault();
-      if (spec.wakeOnKey !== false) {
+      const wakes = spec.wakeOnKey ?? true;
+      if (wakes === true || (wakes === 'tap' && tapShown)) {
         if (tapShown) tapDismissed = true;
         showTap(false);
         wake();

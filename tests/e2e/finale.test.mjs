@@ -3,7 +3,8 @@
 // ten moments by seeking (build/screens/finale-*.png), skipped to its end card and on to the
 // ending, replayed from 0, started by the page address (`finale`, with `auto` and `t`), driven by
 // keys, taps and a controller, and drawn as finely as the page allows at 1920 × 1080. The film's
-// module is asked where it stands through its probe; waits are on conditions and frames.
+// module is asked where it stands through its probe. The places' clock is held and the film is
+// stepped by hand to the moments checked, so a slow page sees the same film.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -12,7 +13,10 @@ import {
   filmReady,
   FINALE_MODULE,
   frames,
+  holdPlaces,
   openGameForFile,
+  placeSteps,
+  placeUntil,
   shot,
   stepUntil,
 } from './harness.mjs';
@@ -28,20 +32,36 @@ async function probe(page) {
   await page.evaluate((url) => import(url).then((m) => (window.__film = m)), MODULE);
 }
 const state = (page) => page.evaluate(() => window.__film?.filmProbe.state() ?? null);
+// The film's state in a condition for placeUntil.
+const FILM = 'window.__film.filmProbe.state()';
+const CARD_SHOWN = "getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1'";
 
-// Opens the film through the game's starter and waits until it plays (or waits for its tap).
+// Steps the held film until the condition holds, and says so when it never does.
+async function filmUntil(page, cond, max = 3600) {
+  const n = await placeUntil(page, cond, max);
+  assert.ok(n >= 0, `the film never came to ${cond}`);
+  return n;
+}
+
+// Steps the film n times while it is open (a step may close it).
+function stepWhileOpen(page, n) {
+  return page.evaluate((n) => window.ZTPlaceClock.place?.step(n, 1 / 60, true), n);
+}
+
+// Opens the film on a held clock through the game's starter and waits until its pictures are in.
 async function open(page, opts) {
+  await holdPlaces(page);
   await page.evaluate((o) => ZT.startFinale(o), opts);
   await filmReady(page);
 }
 
-// Shows the film still at time t.
+// Shows the film still at time t, drawn once.
 async function still(page, t) {
   await page.evaluate((t) => {
     window.__film.filmProbe.hold(true);
     window.__film.filmProbe.seek(t);
+    window.ZTPlaceClock.place.draw();
   }, t);
-  await frames(page, 3);
 }
 
 // Canvas pixels [r, g, b] of the film at points given as fractions of the screen.
@@ -85,6 +105,7 @@ function clothGrid(t, size) {
 test('the boss beaten from the arena leads into the film, over the black waiting scene', async () => {
   const { page } = game;
   await page.goto(`${ORIGIN}/?arena=1`);
+  await holdPlaces(page);
   await page.waitForFunction(() => window.ZT && ZT.scene === 'title', null, { timeout: 20000 });
   await page.evaluate(() => {
     ZT.hold(true, 7);
@@ -120,15 +141,24 @@ test('the boss beaten from the arena leads into the film, over the black waiting
   await filmReady(page);
   const s = await state(page);
   assert.equal(s.members, 23, 'the whole family');
-  assert.ok(s.phase === 'playing' && s.t < 5, `the film plays from its start (${s.phase} ${s.t})`);
+  // the places' clock is held: the film stands at its start until it is stepped
+  assert.ok(
+    s.phase === 'playing' && s.t === 0,
+    `the film plays from its start (${s.phase} ${s.t})`,
+  );
   const layer = await page.evaluate(() => {
     const el = document.querySelector('[data-finale]');
     const cs = getComputedStyle(el);
     return { z: cs.zIndex, pos: cs.position, w: el.clientWidth, h: el.clientHeight };
   });
   assert.deepEqual(layer, { z: '30', pos: 'fixed', w: 1280, h: 720 });
-  await page.waitForFunction(() => window.__film.filmProbe.state().t > 1.5);
+  await filmUntil(page, `${FILM}.t > 1.5`);
   await shot(page, 'finale-from-boss');
+  // let go, the page's frames move the film on by themselves
+  const t1 = (await state(page)).t;
+  await holdPlaces(page, false);
+  await page.waitForFunction((t1) => window.__film.filmProbe.state().t > t1 + 0.1, t1);
+  await holdPlaces(page);
   // the game's own canvas underneath stays black
   const under = await page.evaluate(() => [
     ...document.getElementById('cv').getContext('2d').getImageData(40, 40, 1, 1).data.slice(0, 3),
@@ -217,16 +247,21 @@ test('skip lands by the end, the card follows, and Escape goes on to the ending'
   await page.keyboard.up('ArrowRight');
   await page.keyboard.press('Space');
   const s = await state(page);
-  assert.ok(s.t >= SKIP_T && s.t < END_T, `landed at ${s.t}`);
+  assert.equal(s.t, SKIP_T, 'landed by the end');
   assert.ok(
     s.played.some((p) => p.kind === 'chord' && p.t === SKIP_T),
     'the skip chord',
   );
   assert.ok(!s.played.some((p) => p.kind === 'shofar'), 'the cues up to there stay silent');
-  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
-  await page.waitForFunction(
-    () => getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1',
-  );
+  // the card 0.6 s after the landing, faded in over 1.6 s of the places' clock
+  const toCard = await filmUntil(page, `${FILM}.phase === 'card'`);
+  assert.ok(Math.abs(toCard - (END_T - SKIP_T) * 60) <= 1, `the card after ${toCard} steps`);
+  const opacity = () =>
+    page.evaluate(() => getComputedStyle(document.querySelector('[data-role=card]')).opacity);
+  await placeSteps(page, 48);
+  const half = Number(await opacity());
+  assert.ok(half > 0.5 && half < 1, `half way: ${half}`);
+  await filmUntil(page, CARD_SHOWN, 60);
   const marks = await page.evaluate(() => ({
     skip: getComputedStyle(document.querySelector('[data-role=skip]')).display,
     replay: document.querySelector('[data-role=replay]').textContent,
@@ -236,7 +271,7 @@ test('skip lands by the end, the card follows, and Escape goes on to the ending'
   await shot(page, 'finale-card');
   // the picture moves on under the card, then holds
   const t1 = (await state(page)).drawnT;
-  await frames(page, 10);
+  await placeSteps(page, 10);
   assert.ok((await state(page)).drawnT > t1);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => ZT.scene === 'ending');
@@ -255,7 +290,7 @@ test('replay from the card starts at 0; with the cloud song as the music it star
   // a key press first, so the page may make sound
   await page.keyboard.press('Shift');
   await open(page, { t: 47.9, ownerMusic: true });
-  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  await filmUntil(page, `${FILM}.phase === 'card'`);
   const kinds = (await state(page)).played.map((p) => p.kind);
   assert.ok(
     !kinds.includes('chord') && !kinds.includes('wind'),
@@ -264,7 +299,7 @@ test('replay from the card starts at 0; with the cloud song as the music it star
   await page.click('[data-role=replay]');
   const s = await state(page);
   assert.equal(s.phase, 'playing');
-  assert.ok(s.t < 0.5, `from the start: ${s.t}`);
+  assert.equal(s.t, 0, 'from the start');
   assert.equal(s.voices, 0, 'every sound stopped');
   const ui = await page.evaluate(() => ({
     card: getComputedStyle(document.querySelector('[data-role=card]')).display,
@@ -274,7 +309,8 @@ test('replay from the card starts at 0; with the cloud song as the music it star
   await page.waitForFunction(() => window.ZTAudio.track === 'cloud', null, { timeout: 15000 });
   // a tap anywhere skips again; the shofar was never heard on the way
   await page.mouse.click(300, 300);
-  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  assert.equal((await state(page)).t, SKIP_T, 'the tap skips');
+  await filmUntil(page, `${FILM}.phase === 'card'`);
   await page.keyboard.press('Enter');
   assert.ok((await state(page)).t < 0.5, 'Enter on the card replays too');
   await page.evaluate(() => window.__film.closeFinale());
@@ -284,15 +320,14 @@ test('replay from the card starts at 0; with the cloud song as the music it star
 test('the page address starts the film: with auto at t, or waiting for a tap', async () => {
   const { page } = game;
   await page.goto(`${ORIGIN}/?finale=1&auto=1&t=30`);
+  await holdPlaces(page);
   await filmReady(page);
   await probe(page);
   const s = await state(page);
   assert.equal(s.phase, 'playing');
   assert.ok(s.t >= 30 && s.t < 33, `starts at 30: ${s.t}`);
   // the earlier cues pass silently, the later ones play as the film reaches them
-  await page.waitForFunction(() => window.__film.filmProbe.state().t > 36.6, null, {
-    timeout: 30000,
-  });
+  await filmUntil(page, `${FILM}.t > 36.6`);
   const heard = (await state(page)).played;
   assert.deepEqual(
     heard.map((p) => p.kind),
@@ -301,8 +336,10 @@ test('the page address starts the film: with auto at t, or waiting for a tap', a
   assert.ok(heard[0].t >= 36.4);
 
   await page.goto(`${ORIGIN}/?finale=1`);
+  await holdPlaces(page);
   await filmReady(page);
-  await frames(page, 10);
+  // its clock runs, the film waits
+  await placeSteps(page, 10);
   const waiting = await state(page);
   assert.equal(waiting.phase, 'waiting');
   assert.equal(waiting.t, 0);
@@ -310,8 +347,9 @@ test('the page address starts the film: with auto at t, or waiting for a tap', a
   assert.equal((await state(page)).phase, 'waiting', 'keys do not start it');
   await shot(page, 'finale-tap-to-start');
   await page.mouse.click(640, 360);
-  await page.waitForFunction(() => window.__film.filmProbe.state().t > 0.2);
-  assert.equal((await state(page)).phase, 'playing');
+  // the tap wakes the sound first, then the film begins
+  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'playing');
+  await filmUntil(page, `${FILM}.t > 0.2`);
   await page.evaluate(() => window.__film.closeFinale());
   assert.deepEqual(game.errors, []);
 });
@@ -320,21 +358,23 @@ test('a controller skips the film and leaves the card', async () => {
   const { page } = game;
   await page.addInitScript(PAD_STUB);
   await page.goto(`${ORIGIN}/?finale=1&auto=1&t=5`);
+  await holdPlaces(page);
   await filmReady(page);
   const pad = await page.evaluate(() => window.__plugPad('Test pad'));
   const press = async (k) => {
     await page.evaluate(({ pad, k }) => (window.__pads[pad].buttons[k].pressed = true), { pad, k });
-    await frames(page, 2);
+    await stepWhileOpen(page, 2);
     await page.evaluate(({ pad, k }) => (window.__pads[pad].buttons[k].pressed = false), {
       pad,
       k,
     });
-    await frames(page, 2);
+    await stepWhileOpen(page, 2);
   };
-  await frames(page, 2);
+  // the pad is seen once before its presses count
+  await placeSteps(page, 2);
   await press(0);
   assert.ok((await state(page)).t >= SKIP_T, 'the bottom face button skips');
-  await page.waitForFunction(() => window.__film.filmProbe.state().phase === 'card');
+  await filmUntil(page, `${FILM}.phase === 'card'`);
   await press(1);
   await page.waitForFunction(() => ZT.scene === 'ending');
   assert.equal(await page.evaluate(() => window.__film.isOpen()), false);
@@ -346,6 +386,7 @@ test('a controller skips the film and leaves the card', async () => {
 test('the canvas is as fine as the page can draw the film, and the picture is the same', async () => {
   const { page } = game;
   await page.goto(`${ORIGIN}/?finale=1&auto=1`);
+  await holdPlaces(page);
   await filmReady(page);
   await page.setViewportSize({ width: 1920, height: 1080 });
   await page.waitForFunction(() => window.__film.filmProbe.state().view[0] === 1920);

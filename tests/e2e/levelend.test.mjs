@@ -10,7 +10,9 @@ import {
   ORIGIN,
   filmReady,
   frames,
+  holdPlaces,
   openBrowser,
+  placeUntil,
   shot,
   startLauncher,
   stepUntil,
@@ -202,6 +204,47 @@ function botKeys({ P, boss, fire }) {
   return held;
 }
 
+// In the page: the fight as the bot sees it, stepped one step at a time with the keys held now
+// (`held`) until there is news for the test: the bot wants other keys (before the step), or after
+// a step the player is hurt, the boss is hit, the outro begins, a moment to photograph has come,
+// or the level is over; at most `max` steps. Returns the state, the steps taken and the news.
+function fightUntilNews({ bot, held, moments, max }) {
+  const keys = new Function(`return (${bot})`)();
+  const read = () => {
+    const boss = ZT.ENTS.find((e) => e.kind === 'boss');
+    const pick = (e) => ({ x: e.x, y: e.y, w: e.w, h: e.h, vx: e.vx, vy: e.vy });
+    return {
+      P: { ...pick(ZT.P), onGround: ZT.P.onGround, dead: ZT.P.dead },
+      boss: { ...pick(boss), state: boss.state, hp: boss.hp, inv: boss.inv, t: boss.t },
+      fire: ZT.ENTS.filter((e) => e.kind === 'darkfire' && e.active).map(pick),
+      yh: ZT.yh && { t: ZT.yh.t, on: ZT.yh.on, done: ZT.yh.done },
+      lock: [ZT.cam.lockX0, ZT.cam.lockX1],
+      time: ZT.game.time,
+      scene: ZT.scene,
+    };
+  };
+  let s = read();
+  for (let steps = 0; ; steps++) {
+    if (steps >= max) return { s, steps };
+    if (steps > 0) {
+      if (s.scene !== 'level' || s.yh?.done || s.P.dead) return { s, steps };
+      const come = moments.some(([, when, t]) => {
+        const now = when === 'outro' ? s.yh?.t : s.boss.state === when ? s.boss.t : undefined;
+        return now !== undefined && now >= t;
+      });
+      if (come) return { s, steps };
+    }
+    const want = s.yh ? [] : keys(s);
+    if ([...want].sort().join() !== held.join()) return { s, steps, want };
+    const { hp } = s.boss;
+    const outro = !!s.yh;
+    ZT.step(1);
+    s = read();
+    if (s.boss.hp < hp) return { s, steps: steps + 1, hit: true };
+    if (!!s.yh !== outro) return { s, steps: steps + 1 };
+  }
+}
+
 test('the boss level from the arena: three stomps, the defeat sequence, then the finale', async () => {
   errors = [];
   // A Single Player save, as a family that has just got here would have.
@@ -215,43 +258,38 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
     ZT.go('level');
     ZT.setForm(1);
   }, SEED);
-  const state = () =>
-    page.evaluate(() => {
-      const boss = ZT.ENTS.find((e) => e.kind === 'boss');
-      const pick = (e) => ({ x: e.x, y: e.y, w: e.w, h: e.h, vx: e.vx, vy: e.vy });
-      return {
-        P: { ...pick(ZT.P), onGround: ZT.P.onGround, dead: ZT.P.dead },
-        boss: { ...pick(boss), state: boss.state, hp: boss.hp, inv: boss.inv, t: boss.t },
-        fire: ZT.ENTS.filter((e) => e.kind === 'darkfire' && e.active).map(pick),
-        yh: ZT.yh && { t: ZT.yh.t, on: ZT.yh.on, done: ZT.yh.done },
-        lock: [ZT.cam.lockX0, ZT.cam.lockX1],
-        time: ZT.game.time,
-        scene: ZT.scene,
-      };
-    });
-  let s = await state();
-  assert.equal(s.boss.state, 'wait');
   const down = new Set();
   const hits = [];
   const shots = new Set();
+  const fight = (max) =>
+    page.evaluate(fightUntilNews, {
+      bot: botKeys.toString(),
+      held: [...down].sort(),
+      moments: MOMENTS.filter(([name]) => !shots.has(name)),
+      max,
+    });
+  let { s } = await fight(0);
+  assert.equal(s.boss.state, 'wait');
   let timeAtOutro = null;
-  for (let k = 0; k < 60 * 90 && s.scene === 'level' && !s.yh?.done; k++) {
-    const want = s.yh ? [] : botKeys(s);
-    for (const btn of [...down])
-      if (!want.includes(btn)) {
-        await page.keyboard.up(KEY[btn]);
-        down.delete(btn);
-      }
-    for (const btn of want)
-      if (!down.has(btn)) {
-        await page.keyboard.down(KEY[btn]);
-        down.add(btn);
-      }
-    const hp = s.boss.hp;
-    await page.evaluate(() => ZT.step(1));
-    s = await state();
+  for (let k = 0; k < 60 * 90 && s.scene === 'level' && !s.yh?.done;) {
+    const news = await fight(60 * 90 - k);
+    s = news.s;
+    k += news.steps;
+    if (news.want) {
+      for (const btn of [...down])
+        if (!news.want.includes(btn)) {
+          await page.keyboard.up(KEY[btn]);
+          down.delete(btn);
+        }
+      for (const btn of news.want)
+        if (!down.has(btn)) {
+          await page.keyboard.down(KEY[btn]);
+          down.add(btn);
+        }
+      continue;
+    }
     assert.equal(s.P.dead, 0, 'the player survives the fight');
-    if (s.boss.hp < hp) hits.push({ hp: s.boss.hp, state: s.boss.state, k });
+    if (news.hit) hits.push({ hp: s.boss.hp, state: s.boss.state, k });
     if (s.yh && timeAtOutro === null) timeAtOutro = s.time;
     for (const [name, when, t] of MOMENTS) {
       const now = when === 'outro' ? s.yh?.t : s.boss.state === when ? s.boss.t : undefined;
@@ -278,16 +316,19 @@ test('the boss level from the arena: three stomps, the defeat sequence, then the
   const end = await page.evaluate(() => ({ scene: ZT.scene, done: ZT.yh?.done }));
   assert.equal(end.done, true);
   assert.equal(end.scene, 'finale');
-  // The film's own module (the one the game loaded) says when it takes keys.
+  // The film's own module (the one the game loaded) says when it takes keys; its clock is held
+  // and stepped until the card has faded in.
+  await holdPlaces(page);
   await filmReady(page);
   await page.keyboard.press('Space');
-  await page.waitForFunction(
-    () => getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1',
-    null,
-    { timeout: 20000 },
+  const toCard = await placeUntil(
+    page,
+    "getComputedStyle(document.querySelector('[data-role=card]')).opacity === '1'",
   );
+  assert.ok(toCard >= 0, 'the skip leads to the card');
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => ZT.scene === 'ending', null, { timeout: 10000 });
+  await holdPlaces(page, false);
   const rec = await stored();
   assert.equal(rec.done[BOSS_LEVEL], true);
   await page.evaluate(() => ZT.hold(false));

@@ -26,6 +26,7 @@ import {
   SKIP_T,
   cueSounds,
 } from '../../client/finale/timeline.js';
+import { CARD_FADE_S, cardFade } from '../../client/finale/overlay.js';
 
 // Runs the film in frames of dt until time `to`; returns the cue times heard and when the card
 // came up.
@@ -87,6 +88,37 @@ test('the card comes up once at the end; the picture moves on 8 s, then holds', 
   const before = pb.t;
   tick(pb, 2);
   assert.ok(Math.abs(pb.t - before - MAX_DT) < 1e-9);
+});
+
+test('on a slow page the film keeps pace with its music: 10 s of frames at 5 a second', () => {
+  const pb = createPlayback();
+  let frames = 0;
+  for (; frames < 1000 && pb.t < 10 - 1e-9; frames++) tick(pb, 0.2);
+  assert.equal(frames, 50);
+  assert.ok(Math.abs(pb.t - 10) < 1e-9);
+});
+
+test('the card fades in over 1.6 s of place time on the ease curve, ending at exactly 1', () => {
+  assert.equal(CARD_FADE_S, 1.6);
+  // [seconds since the card came up, opacity]: the curve's values at 0, 1/4, 1/2 and the end
+  const CASES = [
+    [-1, 0],
+    [0, 0],
+    [0.4, 0.4085],
+    [0.8, 0.8024],
+    [1.6, 1],
+    [9, 1],
+  ];
+  for (const [secs, want] of CASES) {
+    assert.ok(Math.abs(cardFade(secs) - want) < 5e-4, `${secs}: ${cardFade(secs)}`);
+  }
+  assert.equal(cardFade(1.6), 1);
+  let was = 0;
+  for (let s = 0.01; s < 1.6; s += 0.01) {
+    const o = cardFade(s);
+    assert.ok(o > was && o < 1, `rises at ${s}`);
+    was = o;
+  }
 });
 
 test('replay from the card starts at 0 with every cue to come; not before the card', () => {
