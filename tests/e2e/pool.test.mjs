@@ -2,14 +2,20 @@
 // The pool approach in the real page with its real module: the drone box in Florida, the flight
 // over the house, the landing on the deck, a swim across the pool, the big coin taken and saved,
 // and the way out on the left back to the street; then the place's keys and controller exits.
+// The places' clock is held: the pool moves only when stepped (keys held while stepping by hand),
+// so the walk and its timings come out the same on a slow machine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   PAD_STUB,
   frames,
+  holdPlaces,
   holdUntil as holdKey,
   openGameForFile,
   picturesSettled,
+  placeOpened,
+  placeSteps,
+  placeUntil,
   shot,
   stepUntil,
   standUnder,
@@ -38,40 +44,45 @@ const STATE = `(() => {
 
 const pool = (page) => page.evaluate(STATE);
 
-// Waits until the place's state satisfies `cond` (an expression over `s`).
-async function until(page, cond, what, timeout = 60000) {
-  await page
-    .waitForFunction(`(() => { const s = ${STATE}; return !!s && (${cond}); })()`, null, {
-      timeout,
-      polling: 50,
-    })
-    .catch(() => assert.fail(`${what}: ${cond}`));
+// Steps the place until its state satisfies `cond` (an expression over `s`); the place is drawn
+// at the end. A condition that needs the place closed may say so with `!s`.
+async function until(page, cond, what, max = 60 * 120) {
+  const n = await placeUntil(page, `(() => { const s = ${STATE}; return (${cond}); })()`, max);
+  assert.ok(n >= 0, `${what}: ${cond}`);
+  return n;
 }
 
+// The place drawn as it stands (its clock held), then the screen.
 async function look(page, name) {
-  await frames(page, 2);
+  await page.evaluate(() => window.ZTPlaceClock.place.draw());
   return shot(page, name);
 }
 
-// Holds a key down while the place's state does not yet satisfy `cond`.
-async function holdWhile(page, key, cond, what, timeout) {
+// Holds a key down while stepping the place until its state satisfies `cond`.
+async function holdWhile(page, key, cond, what, max) {
   await page.keyboard.down(key);
   try {
-    await until(page, cond, what, timeout);
+    await until(page, cond, what, max);
   } finally {
     await page.keyboard.up(key);
   }
 }
 
+// Waits until the game's own input (which the place reads) shows the button held or not.
+const gameHeld = (page, button, on = true) =>
+  page.waitForFunction(([b, on]) => !!window.ZTInput.held[b] === on, [button, on]);
+
 test('by drone over the house into the yard, across the pool to the coin, and out on the left', async () => {
   const page = game.page;
+  await holdPlaces(page);
   await standUnder(page, FLORIDA, 87);
   await picturesSettled(page);
   assert.ok((await holdKey(page, 'jump', 'ZT.drone', 60)) >= 0, 'the drone box hit');
   assert.ok((await stepUntil(page, 'ZT.scene !== "level"', 900, { anyScene: true })) >= 0);
   assert.equal(await page.evaluate(() => ZT.scene), 'pool');
-  await page.waitForSelector('#poolLayer', { timeout: 15000 });
+  await placeOpened(page, 'pool');
   await grab(page);
+  assert.ok(await page.evaluate(() => !!document.getElementById('poolLayer')));
   const pad = await page.evaluate(() => getComputedStyle(document.getElementById('pad')).zIndex);
   assert.equal(pad, '60', 'the touch pad above the place');
 
@@ -84,40 +95,44 @@ test('by drone over the house into the yard, across the pool to the coin, and ou
     [6.9, 'deck'],
   ]) {
     await until(page, `s.phase === 'flight' && s.pt >= ${at}`, `the flight at ${at} s`);
-    await look(page, `pool-flight-${name}`);
+    await shot(page, `pool-flight-${name}`);
   }
+  // The flight ends by itself after 7.4 s; the white turn into the yard is half of 1 s.
   await until(page, `s.phase === 'yard'`, 'into the yard');
+  const flown = await page.evaluate(() => window.ZTPlaceClock.place.t);
+  assert.ok(Math.abs(flown - 7.9) < 0.03, `into the yard at ${flown} s`);
   await picturesSettled(page);
   await until(page, 's.t >= 0.8', 'coming down');
-  await look(page, 'pool-landing');
+  await shot(page, 'pool-landing');
   await until(page, 's.let', 'let go on the deck');
   let s = await pool(page);
   assert.deepEqual([s.P.x, s.P.y, s.P.onGround], [420, 280, true]);
   await look(page, 'pool-yard');
 
   // Walk right into the pool and swim to the waterfall wall.
-  await holdWhile(page, 'ArrowRight', 's.P.swimming', 'fell in', 15000);
+  await holdWhile(page, 'ArrowRight', 's.P.swimming', 'fell in', 60 * 15);
   await until(page, 's.P.y > 300', 'under the surface');
-  await look(page, 'pool-in-water');
-  await holdWhile(page, 'ArrowRight', 's.P.x >= 1570', 'swam across', 90000);
+  await shot(page, 'pool-in-water');
+  await holdWhile(page, 'ArrowRight', 's.P.x >= 1570', 'swam across', 60 * 90);
   await until(page, 'Math.abs(s.P.y - 322.1) < 3 && Math.abs(s.P.vy) < 20', 'floating');
   // A jump at the wall from the floating depth climbs out onto the waterfall wall.
-  await holdWhile(page, 'KeyZ', 's.P.onGround', 'climbed out', 5000);
+  await holdWhile(page, 'KeyZ', 's.P.onGround', 'climbed out', 60 * 5);
   s = await pool(page);
   assert.deepEqual([s.P.y, s.P.swimming], [214, false], 'standing on the waterfall wall');
+  await placeSteps(page, 30);
   await look(page, 'pool-on-wall');
 
   // On to the far end; the coin shows once 8 s have passed in the yard.
-  await holdWhile(page, 'ArrowRight', 's.P.x >= 2030 && s.P.onGround', 'to the far end', 20000);
-  await until(page, 's.big.shown', 'the coin shows', 20000);
+  await holdWhile(page, 'ArrowRight', 's.P.x >= 2030 && s.P.onGround', 'to the far end', 60 * 20);
+  await until(page, 's.big.shown', 'the coin shows', 60 * 20);
   s = await pool(page);
   assert.ok(s.big.showT >= 8, 'not before 8 s in the yard');
   assert.equal(await page.evaluate(() => window.ZT_BIG.has('pool')), false);
   await until(page, 'Math.abs(s.P.vx) < 2', 'standing');
-  await look(page, 'pool-coin');
-  await holdWhile(page, 'KeyZ', 's.big.taken', 'the coin taken', 5000);
+  await shot(page, 'pool-coin');
+  await holdWhile(page, 'KeyZ', 's.big.taken', 'the coin taken', 60 * 5);
   await until(page, 's.big.vanish >= 0.3', 'the coin rising away');
-  await look(page, 'pool-coin-taken');
+  await shot(page, 'pool-coin-taken');
   const saved = await page.evaluate(() => ({
     has: window.ZT_BIG.has('pool'),
     stored: JSON.parse(localStorage.getItem('zt2_save')).big?.pool,
@@ -130,9 +145,8 @@ test('by drone over the house into the yard, across the pool to the coin, and ou
     const P = window.__poolMod._peek().yard.P;
     Object.assign(P, { x: 160, y: 280, vx: 0, vy: 0, onGround: true });
   });
-  await page.keyboard.down('ArrowLeft');
-  await page.waitForSelector('#poolLayer', { state: 'detached', timeout: 15000 });
-  await page.keyboard.up('ArrowLeft');
+  await holdWhile(page, 'ArrowLeft', '!s', 'out on the left', 60 * 15);
+  assert.equal(await page.evaluate(() => !!document.getElementById('poolLayer')), false);
   const back = await page.evaluate(() => ({
     scene: ZT.scene,
     drone: ZT.drone,
@@ -169,6 +183,7 @@ async function openDirect(page, { tap = false } = {}) {
 
 test('Escape leaves the place without reaching the game; opening twice opens once', async () => {
   const page = game.page;
+  await holdPlaces(page);
   await page.evaluate(() => {
     ZT.hold(false);
     ZT.loadLevel(2);
@@ -178,7 +193,7 @@ test('Escape leaves the place without reaching the game; opening twice opens onc
   await openDirect(page, { tap: true });
   await page.evaluate(async (url) => (await import(url)).openPool({ onExit() {} }), MODULE);
   assert.equal(await page.locator('#poolLayer').count(), 1, 'opening twice opens once');
-  await frames(page, 3);
+  await placeSteps(page, 3);
   const early = await pool(page);
   assert.deepEqual([early.phase, early.trans], ['flight', false]);
   await page.evaluate(() => window.__poolMod._peek().press.tap).then((t) => assert.equal(t, false));
@@ -209,15 +224,15 @@ test('a controller: jump skips the flight after 1.2 s; select closes the place',
   await page.addInitScript(PAD_STUB);
   await page.reload();
   await page.waitForFunction(() => window.ZT && ZT.scene === 'title');
+  await holdPlaces(page);
   await page.evaluate(() => {
     ZT.loadLevel(2);
     ZT.go('pool');
   });
   const idx = await page.evaluate(() => window.__plugPad('Test pad (STANDARD GAMEPAD)'));
   await openDirect(page);
-  await until(page, 's.pt >= 1.3', 'past the first 1.2 s');
-  const press = (b, on) =>
-    page.evaluate(
+  const press = async (b, on, button) => {
+    await page.evaluate(
       ([i, b, on]) => {
         const btn = window.__pads[i].buttons[b];
         btn.pressed = on;
@@ -225,14 +240,24 @@ test('a controller: jump skips the flight after 1.2 s; select closes the place',
       },
       [idx, b, on],
     );
-  await press(1, true); // A on the right face button
-  await until(page, 's.trans', 'skipping');
-  await press(1, false);
+    await gameHeld(page, button, on);
+  };
+  // Held before 1.2 s, the jump does not skip; pressed again after, it does.
+  await press(1, true, 'A'); // A on the right face button
+  await until(page, 's.pt >= 1.1', 'early in the flight');
+  assert.equal((await pool(page)).trans, false, 'not in the first 1.2 s');
+  await press(1, false, 'A');
+  await until(page, 's.pt >= 1.3', 'past the first 1.2 s');
+  await press(1, true, 'A');
+  await placeSteps(page, 1);
+  assert.equal((await pool(page)).trans, true, 'skipping');
+  await press(1, false, 'A');
   await until(page, `s.phase === 'yard'`, 'in the yard');
   await until(page, '!s.trans', 'the transition over');
   await look(page, 'pool-yard-skipped');
-  await press(8, true);
+  await press(8, true, 'select');
+  await placeSteps(page, 1);
   await page.waitForSelector('#poolLayer', { state: 'detached' });
-  await press(8, false);
+  await press(8, false, 'select');
   assert.equal(await page.evaluate(() => window.__exits), 1);
 });

@@ -26,6 +26,7 @@ import {
   tapAction,
   toPicture,
 } from '../../client/places/plane/rules.js';
+import { padEdges } from '../../client/places/host.js';
 
 const where = (plan, id) => {
   for (let r = 0; r < plan.length; r++) {
@@ -292,16 +293,21 @@ test('keys and controller buttons', () => {
     ['KeyZ', false, null],
   ];
   for (const [code, rep, want] of keys) assert.equal(keyAction(code, rep), want, code);
+  // The controllers as the host hands them on: press edges since the last step.
   const was = new Map();
-  const pad = (x, pressed = []) => ({
-    index: 0,
-    axes: [x, 0],
-    buttons: Array.from({ length: 17 }, (_, k) => pressed.includes(k)),
-  });
+  const edges = new Map();
+  const pad = (x, held = []) =>
+    padEdges(
+      [{ index: 0, axes: [x, 0], buttons: Array.from({ length: 17 }, (_, k) => held.includes(k)) }],
+      edges,
+    );
   // First sight of a pad (its button still held from the game) only records.
-  assert.deepEqual(padActions([pad(0, [1])], was), []);
-  assert.deepEqual(padActions([pad(0.9, [1])], was), ['next']);
-  assert.deepEqual(padActions([pad(0.95)], was), [], 'once per push');
-  assert.deepEqual(padActions([pad(-0.7, [0])], was), ['prev', 'act']);
-  assert.deepEqual(padActions([pad(0, [0, 8])], was), ['close']);
+  assert.deepEqual(padActions(pad(0, [0]), was), []);
+  assert.deepEqual(padActions(pad(0.9, [0]), was), ['next'], 'a button held on is no press');
+  assert.deepEqual(padActions(pad(0.95), was), [], 'once per push');
+  assert.deepEqual(padActions(pad(-0.7, [0]), was), ['prev', 'act']);
+  assert.deepEqual(padActions(pad(-0.7, [0, 8]), was), [], "close is the host's, act once");
+  assert.deepEqual(padActions(pad(0.3, [0]), was), []);
+  assert.deepEqual(padActions(pad(0.3), was), []);
+  assert.deepEqual(padActions(pad(0.3, [0]), was), ['act'], 'pressed again');
 });

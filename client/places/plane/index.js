@@ -1,7 +1,9 @@
 // The plane cabin: three pictures of the business cabin switched like slides, the family in
 // their seats, the player's seat 1A, the take-off and the climb, the moving map on the seat's
-// screen and the big coin by the seat once cruising. Its own layer, frames, keys and sound;
-// closing releases all of it and calls back once.
+// screen and the big coin by the seat once cruising. It stands on the place host (layer, frames
+// and place time, keys, controllers, the sound prompt, closing); its own are the pictures, the
+// sound and the pointer on the canvas. Closing releases all of it and calls back once.
+import { openHost } from '../host.js';
 import {
   COIN_ID,
   PAGE_H,
@@ -19,6 +21,7 @@ import { aftOrder, cabinIds, seatMapRows, seatPlan } from './seats.js';
 import { flightData, shakeAmount } from './flight.js';
 import {
   NO_DEFAULT,
+  PAD_CLOSE,
   actAction,
   coinShows,
   coinSpot,
@@ -34,10 +37,11 @@ import { MESSAGES, newCabin, sit, stand, startRoll, stepCabin, takeCoin } from '
 import { tartanTile, warmed } from './figure.js';
 import { drawRing, drawScreen, paintAft, paintPair } from './draw.js';
 import { PAGES } from './screens.js';
-import { buildLayer, fillSeatMap, hideMessage, showMessage, showView } from './layer.js';
+import { LAYER, buildLayer, fillSeatMap, hideMessage, showMessage, showView } from './layer.js';
 import { chime, startSound, stepSound, stopSound } from './sound.js';
 
 let P = null; // the open cabin
+let H = null; // the host it stands on
 const REPAINT_EVERY = 0.25; // s between repaints of the seated cabin while pictures arrive
 
 export function isOpen() {
@@ -135,11 +139,6 @@ function act(p, what) {
   refreshView(p);
 }
 
-function wake(p) {
-  const ctx = p.opts.audioCtx;
-  if (ctx && ctx.state !== 'running' && ctx.state !== 'closed') ctx.resume?.().catch(() => {});
-}
-
 function size(p) {
   const dpr = Math.min(2, p.win.devicePixelRatio || 1);
   p.dpr = dpr;
@@ -147,30 +146,10 @@ function size(p) {
   p.ui.canvas.height = Math.max(1, Math.round(p.win.innerHeight * dpr));
 }
 
+// The pointer on the canvas: a swipe slides the views, a tap takes the coin or sits down.
 function listen(p) {
-  const on = (target, type, fn, opts) => {
-    target.addEventListener(type, fn, opts);
-    p.unlisten.push(() => target.removeEventListener(type, fn, opts));
-  };
-  // Keys go to the cabin alone: caught on the way down and stopped there, so the game's input
-  // (and its pause on Escape) never sees them. Key releases go on: they only let go.
-  on(
-    p.win,
-    'keydown',
-    (e) => {
-      e.stopImmediatePropagation();
-      wake(p);
-      if (NO_DEFAULT.has(e.code)) e.preventDefault();
-      const what = keyAction(e.code, e.repeat);
-      if (what) {
-        e.preventDefault();
-        act(p, what);
-      }
-    },
-    true,
-  );
+  const { on } = p.ctx;
   const cv = p.ui.canvas;
-  on(p.ui.root, 'pointerdown', () => wake(p), true);
   on(p.ui.root, 'contextmenu', (e) => e.preventDefault());
   on(cv, 'pointerdown', (e) => {
     p.down = { id: e.pointerId, x: e.clientX };
@@ -186,19 +165,16 @@ function listen(p) {
     act(p, tapAction(p.st, at, p.st.clock));
   });
   on(cv, 'pointercancel', () => (p.down = null));
-  on(p.win, 'resize', () => size(p));
 }
 
-function pollPads(p) {
-  const list = p.win.navigator.getGamepads?.() || [];
-  const pads = [];
-  for (const g of list) {
-    if (!g) continue;
-    pads.push({ index: g.index, axes: g.axes, buttons: g.buttons.map((b) => !!b.pressed) });
+// Keys reach the cabin alone (the host keeps them from the game); a repeat does what keyAction
+// says it does.
+function key(p, e) {
+  const what = keyAction(e.code, e.repeat);
+  if (what) {
+    e.preventDefault();
+    act(p, what);
   }
-  const actions = padActions(pads, p.pads);
-  if (actions.length || pads.some((q) => q.buttons.some(Boolean))) wake(p);
-  for (const a of actions) act(p, a);
 }
 
 function redrawPage(p) {
@@ -209,11 +185,12 @@ function redrawPage(p) {
   p.pageAt = st.clock;
   const c = p.screen.getContext('2d');
   c.save();
+  // Brussels' local time on the screen is the real one, a wall clock; the flight is place time.
   PAGES[page](c, st.flight, flightData(st.flight, new Date()));
   c.restore();
 }
 
-function draw(p) {
+function paint(p) {
   const cv = p.ui.canvas;
   const c = cv.getContext('2d');
   const st = p.st;
@@ -254,38 +231,48 @@ function draw(p) {
   }
 }
 
-function frame(now) {
-  const p = P;
-  if (!p) return;
-  p.raf = p.win.requestAnimationFrame(frame);
-  try {
-    const dt = p.last == null ? 0 : Math.min(0.05, Math.max(0, (now - p.last) / 1000));
-    p.last = now;
-    pollPads(p);
+/** One step of place time: the controllers, the cabin's clock and flight, the sound, the
+ * message line's time. */
+function step(p, dt, input) {
+  for (const a of padActions(input.pads, p.pads)) {
+    act(p, a);
     if (P !== p) return;
-    const events = stepCabin(p.st, dt);
-    if (events.length) apply(p, events);
-    stepSound(p.sound, p.st.flight, dt);
-    if (p.msgUntil >= 0 && p.st.clock >= p.msgUntil) {
-      p.msgUntil = -1;
-      hideMessage(p.ui);
-    }
-    const ctx = p.opts.audioCtx;
-    p.ui.prompt.style.display = ctx && ctx.state !== 'running' ? 'flex' : 'none';
-    repaint(p);
-    if (p.st.view === 'seat') redrawPage(p);
-    draw(p);
-  } catch (e) {
-    console.error('cabin frame', e);
   }
+  const events = stepCabin(p.st, dt);
+  if (events.length) apply(p, events);
+  stepSound(p.sound, p.st.flight, dt);
+  if (p.msgUntil >= 0 && p.st.clock >= p.msgUntil) {
+    p.msgUntil = -1;
+    hideMessage(p.ui);
+  }
+}
+
+function draw(p) {
+  repaint(p);
+  if (p.st.view === 'seat') redrawPage(p);
+  paint(p);
 }
 
 /** Opens the cabin (nothing if it is open already). */
 export function openPlane(opts = {}) {
   if (P) return;
-  const win = window;
-  const doc = document;
+  H = openHost(
+    {
+      name: 'plane',
+      ...LAYER,
+      // Every key is the cabin's on its way down; releases go on to the game, they only let go.
+      keys: { releases: false, repeat: true, noDefault: NO_DEFAULT },
+      padClose: PAD_CLOSE,
+      create: (ctx) => create(ctx, opts),
+    },
+    opts,
+  );
+}
+
+function create(ctx, opts) {
+  const { win, doc } = ctx;
   const p = {
+    ctx,
     opts,
     win,
     doc,
@@ -294,15 +281,12 @@ export function openPlane(opts = {}) {
     pics: {},
     members: {},
     images: [],
-    unlisten: [],
     pads: new Map(),
     dirty: true,
     paintedAt: -Infinity,
     page: -1,
     pageAt: -Infinity,
     msgUntil: -1,
-    last: null,
-    raf: 0,
     down: null,
     dpr: 1,
   };
@@ -312,7 +296,7 @@ export function openPlane(opts = {}) {
     p.tile = tartanTile((w, h) => canvas(doc, w, h));
     p.cache = { aft: canvas(doc, PIC_W, PIC_H), pair: canvas(doc, PIC_W, PIC_H) };
     p.screen = canvas(doc, PAGE_W, PAGE_H);
-    p.ui = buildLayer(doc, {
+    p.ui = buildLayer(ctx, {
       exit: () => act(p, 'close'),
       seats: () => act(p, 'map'),
       sit: () => act(p, 'toggle'),
@@ -340,36 +324,36 @@ export function openPlane(opts = {}) {
         refreshView(p);
       },
     };
-    p.raf = win.requestAnimationFrame(frame);
   } catch (e) {
-    // Whatever was built goes again; the caller treats the throw as leaving at once.
+    // Whatever was built goes again (the host takes the layer); the caller treats the throw as
+    // leaving at once.
     release(p);
     throw e;
   }
+  return {
+    step: (dt, input) => step(p, dt, input),
+    draw: () => draw(p),
+    dispose: () => release(p),
+    key: (e) => key(p, e),
+    resize: () => size(p),
+  };
 }
 
 function release(p) {
-  if (P === p) P = null;
-  p.win.cancelAnimationFrame(p.raf);
-  for (const off of p.unlisten.splice(0)) off();
+  if (P === p) {
+    P = null;
+    H = null;
+  }
   stopSound(p.sound);
   p.sound = null;
   for (const im of p.images) {
     im.onload = null;
     im.onerror = null;
   }
-  p.ui?.root.remove();
   if (p.win.__plane) delete p.win.__plane;
 }
 
 /** Closes the cabin: everything it made goes, and the game is called back once. */
 export function closePlane() {
-  const p = P;
-  if (!p) return;
-  release(p);
-  try {
-    p.opts.onExit?.();
-  } catch (e) {
-    console.error('cabin exit', e);
-  }
+  H?.close();
 }

@@ -1,5 +1,6 @@
-// The cabin's full-window layer: the canvas, its buttons, the caption, the message line, the
-// sound prompt and the seat map. Built from the document handed in; removed whole on closing.
+// What the cabin puts on the host's full-window layer: the canvas, its buttons, the caption, the
+// message line and the seat map; and the look of the host's sound prompt. The host removes the
+// layer whole on closing.
 import { AIRLINE } from './data.js';
 
 const FONT = 'Rubik, "Segoe UI", sans-serif';
@@ -43,15 +44,22 @@ function bidi(doc, parts, css = '') {
   return line;
 }
 
-/** Builds the layer into doc.body; `on` maps control names to their handlers. */
-export function buildLayer(doc, on) {
-  const root = el(
-    doc,
-    'div',
-    'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;' +
-      `-webkit-user-select:none;overflow:hidden;font-family:${FONT};`,
-  );
-  root.dataset.place = 'plane';
+/** The layer's own style and the sound prompt, as the host is asked to make them. */
+export const LAYER = {
+  dataset: { place: 'plane' },
+  css: `font-family:${FONT};`,
+  tap: {
+    html: '<div style="font-size:64px;">🔊</div><div>Tap for sound</div>',
+    css: `background:rgba(0,0,0,.55);font:600 26px ${FONT};`,
+  },
+};
+
+/**
+ * Builds the cabin into the host's layer (under the host's sound prompt, which stays on top);
+ * `on` maps control names to their handlers.
+ */
+export function buildLayer(ctx, on) {
+  const { doc, layer: root } = ctx;
   const canvas = el(doc, 'canvas', 'position:absolute;inset:0;width:100%;height:100%;');
   const exit = el(doc, 'button', BTN + 'left:14px;top:14px;', TEXT.exit);
   const seats = el(doc, 'button', BTN + 'right:14px;top:14px;', TEXT.seats);
@@ -83,15 +91,6 @@ export function buildLayer(doc, on) {
       FONT +
       ';text-align:center;line-height:1.45;pointer-events:none;opacity:0;transition:opacity .5s;',
   );
-  const prompt = el(
-    doc,
-    'div',
-    'position:absolute;inset:0;display:none;align-items:center;justify-content:center;' +
-      'flex-direction:column;background:rgba(0,0,0,.55);color:#fff;font:600 26px ' +
-      FONT +
-      ';',
-  );
-  prompt.append(el(doc, 'div', 'font-size:64px;', '🔊'), el(doc, 'div', '', 'Tap for sound'));
   const map = el(
     doc,
     'div',
@@ -100,10 +99,9 @@ export function buildLayer(doc, on) {
       FONT +
       ';box-shadow:0 4px 18px rgba(0,0,0,.5);',
   );
-  root.append(canvas, caption, msg, exit, seats, sit, prev, next, map, prompt);
-  doc.body.append(root);
+  root.prepend(canvas, caption, msg, exit, seats, sit, prev, next, map);
   const bind = (node, name) =>
-    node.addEventListener('pointerdown', (e) => {
+    ctx.on(node, 'pointerdown', (e) => {
       e.preventDefault();
       e.stopPropagation();
       on[name]?.(e);
@@ -114,7 +112,7 @@ export function buildLayer(doc, on) {
   bind(prev, 'prev');
   bind(next, 'next');
   bind(map, 'seats');
-  return { doc, root, canvas, exit, seats, sit, prev, next, caption, msg, prompt, map };
+  return { doc, root, canvas, exit, seats, sit, prev, next, caption, msg, map };
 }
 
 /** The caption and the sit button for the view and seating. */

@@ -92,24 +92,25 @@ export function keyAction(code, repeat) {
 /** The keys whose browser default (scrolling) is stopped. */
 export const NO_DEFAULT = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Space']);
 
+/** The controller buttons that close the cabin (the host watches them). */
+export const PAD_CLOSE = [1, 8];
+
 /**
- * The controllers this frame: pads [{ index, axes, buttons: [bool] }] against the last frame's
- * record (kept in `was`); returns the actions in order. The first axis changes the view once per
- * push; button 0 acts; 1 or 8 close. A pad seen for the first time only records.
+ * The controllers this step, as the host reads them: pads [{ index, axes, pressed: [bool] }]
+ * with the buttons pressed since the last step; `was` keeps each pad's last push of the first
+ * axis. Returns the actions in order: the axis changes the view once per push, button 0 acts. A
+ * pad seen for the first time only records.
  */
 export function padActions(pads, was) {
   const out = [];
   for (const p of pads) {
-    const prev = was.get(p.index);
     const x = p.axes[0] || 0;
     const push = x > 0.6 ? 1 : x < -0.6 ? -1 : 0;
-    const now = { push, buttons: p.buttons.slice() };
-    was.set(p.index, now);
-    if (!prev) continue;
-    if (push && push !== prev.push) out.push(push > 0 ? 'next' : 'prev');
-    const fresh = (k) => now.buttons[k] && !prev.buttons[k];
-    if (fresh(0)) out.push('act');
-    if (fresh(1) || fresh(8)) out.push('close');
+    const prev = was.get(p.index);
+    was.set(p.index, push);
+    if (prev === undefined) continue;
+    if (push && push !== prev) out.push(push > 0 ? 'next' : 'prev');
+    if (p.pressed[0]) out.push('act');
   }
   return out;
 }

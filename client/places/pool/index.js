@@ -1,8 +1,9 @@
 // The pool approach: a drone flight over the family's house on an aerial photograph, then the
 // pool yard behind it, side-on, where the player lands on the deck, swims across, takes the big
-// coin and walks back out on the left. A full-window layer over the game with its own canvas,
-// frame loop, keys and sounds; it imports nothing of the running game and reaches it only
-// through the options it is opened with and the page's ZT globals.
+// coin and walks back out on the left. It stands on the place host (layer, frames and place
+// time, its keys, closing); it imports nothing of the running game and reaches it only through
+// the options it is opened with and the page's ZT globals (its buttons through ZTInput).
+import { openHost } from '../host.js';
 import { FLIGHT, FX, KEYMAP, SCREEN_H, SKY } from './data.js';
 import { canSkip, humPitch } from './flight.js';
 import { createYard, stepYard } from './yard.js';
@@ -17,6 +18,13 @@ import { buildLayer } from './layer.js';
 export { FLIGHT, YARD } from './data.js';
 
 let place = null;
+let host = null;
+
+// Only the place's own keys are kept from the game, pressed and let go; the rest go on.
+const KEYS = {
+  take: (code) => Object.hasOwn(KEYMAP, code),
+  noDefault: new Set(Object.keys(KEYMAP)),
+};
 
 /** Whether the place is open. */
 export function isOpen() {
@@ -25,35 +33,28 @@ export function isOpen() {
 
 /** Closes the place as its back button does. */
 export function close() {
-  if (place) shut(place);
+  host?.close();
 }
 
 /** Opens the place; ignored while it is already open. */
 export function openPool(opts = {}) {
   if (place) return;
-  const p = create(opts);
-  place = p;
-  try {
-    start(p);
-  } catch (e) {
-    shut(p, false);
-    throw e;
-  }
+  host = openHost(
+    { name: 'pool', id: 'poolLayer', keys: KEYS, create: (ctx) => create(ctx, opts) },
+    opts,
+  );
 }
 
-function create(opts) {
-  const win = window;
+function create(ctx, opts) {
   const o = { char: 'totty', ...opts };
   if (!o.char) o.char = 'totty';
-  return {
+  const p = {
+    ctx,
     o,
-    win,
+    win: ctx.win,
     rand: Math.random,
     phase: 'flight',
-    t: 0,
     pt: 0,
-    last: null,
-    raf: 0,
     keys: { left: false, right: false, jump: false, down: false },
     press: { jump: false, tap: false },
     pad: { jump: false, select: false },
@@ -61,8 +62,30 @@ function create(opts) {
     yard: null,
     still: null,
     stillRes: 0,
-    exited: false,
-    off: [],
+  };
+  place = p;
+  try {
+    p.ui = buildLayer(ctx, () => close());
+    p.pics = pictures(p);
+    p.sound = createSound(o.audioCtx, o.out, p.rand);
+    fit(p);
+    ctx.on(p.ui.canvas, 'pointerdown', () => (p.press.tap = true));
+    p.sound.humOn();
+  } catch (e) {
+    // What was made goes again (the host takes the layer); the caller hears the throw.
+    release(p);
+    throw e;
+  }
+  return {
+    step: (dt) => step(p, dt),
+    draw: () => draw(p),
+    dispose: () => release(p),
+    key: (e) => key(p, e.code, true),
+    keyUp: (e) => key(p, e.code, false),
+    blur: () => {
+      for (const k of Object.keys(p.keys)) p.keys[k] = false;
+    },
+    resize: () => fit(p),
   };
 }
 
@@ -91,43 +114,14 @@ function pictures(p) {
   };
 }
 
-function listen(p, target, type, fn, opt) {
-  target.addEventListener(type, fn, opt);
-  p.off.push(() => target.removeEventListener(type, fn, opt));
-}
-
-function start(p) {
-  const { win } = p;
-  p.ui = buildLayer(win.document, () => close());
-  p.pics = pictures(p);
-  p.sound = createSound(p.o.audioCtx, p.o.out, p.rand);
-  fit(p);
-  const key = (down) => (e) => {
-    const act = KEYMAP[e.code];
-    p.sound.wake();
-    if (!act) return;
-    e.preventDefault();
-    e.stopImmediatePropagation();
-    if (act === 'close') {
-      if (down) close();
-      return;
-    }
-    if (down && act === 'jump' && !p.keys.jump) p.press.jump = true;
-    p.keys[act] = down;
-  };
-  listen(p, win, 'keydown', key(true), true);
-  listen(p, win, 'keyup', key(false), true);
-  listen(p, win, 'blur', () => {
-    for (const k of Object.keys(p.keys)) p.keys[k] = false;
-  });
-  listen(p, win, 'resize', () => fit(p));
-  listen(p, p.ui.canvas, 'pointerdown', () => {
-    p.sound.wake();
-    p.press.tap = true;
-  });
-  listen(p, p.ui.layer, 'touchstart', () => p.sound.wake(), { passive: true });
-  p.sound.humOn();
-  p.raf = win.requestAnimationFrame((n) => frame(p, n));
+function key(p, code, down) {
+  const act = KEYMAP[code];
+  if (act === 'close') {
+    if (down) close();
+    return;
+  }
+  if (down && act === 'jump' && !p.keys.jump) p.press.jump = true;
+  p.keys[act] = down;
 }
 
 // The canvas at the window's size (at most twice its pixels); the still yard at its resolution.
@@ -212,7 +206,6 @@ function enterYard(p) {
 }
 
 function update(p, dt, pad) {
-  p.t += dt;
   p.pt += dt;
   if (p.phase === 'flight') {
     p.sound.humPitch(humPitch(p.pt));
@@ -253,47 +246,32 @@ function draw(p) {
     g.fillRect(0, 0, p.W, SCREEN_H);
     g.globalAlpha = 1;
   };
-  if (p.t < FX.fadeIn) veil(`rgb(${SKY.join(',')})`, 1 - p.t / FX.fadeIn);
+  const t = p.ctx.t;
+  if (t < FX.fadeIn) veil(`rgb(${SKY.join(',')})`, 1 - t / FX.fadeIn);
   const tr = p.trans;
   if (tr) veil(tr.col, tr.t < tr.dur / 2 ? tr.t / (tr.dur / 2) : 2 - tr.t / (tr.dur / 2));
 }
 
-function frame(p, now) {
+/** One step of place time: the game's buttons, the flight or the yard, the transition. */
+function step(p, dt) {
+  const pad = readPad(p);
+  if (!pad) return;
+  update(p, dt, pad);
   if (place !== p) return;
-  p.raf = p.win.requestAnimationFrame((n) => frame(p, n));
-  try {
-    const dt = p.last === null ? 0 : Math.min(0.05, Math.max(0, (now - p.last) / 1000));
-    p.last = now;
-    const pad = readPad(p);
-    if (!pad) return;
-    update(p, dt, pad);
-    stepTransition(p, dt);
-    if (place !== p) return;
-    draw(p);
-    p.press.jump = false;
-    p.press.tap = false;
-  } catch (e) {
-    console.error(e);
-  }
+  stepTransition(p, dt);
+  p.press.jump = false;
+  p.press.tap = false;
 }
 
-function shut(p, callBack = true) {
-  if (place === p) place = null;
-  if (p.exited) return;
-  p.exited = true;
-  p.win.cancelAnimationFrame(p.raf);
-  for (const off of p.off) off();
-  p.off.length = 0;
+function release(p) {
+  if (place === p) {
+    place = null;
+    host = null;
+  }
   p.sound?.close();
-  p.ui?.remove();
+  p.ui?.restore();
   if (p.still) p.still.width = 0;
   p.still = null;
-  if (!callBack) return;
-  try {
-    p.o.onExit?.();
-  } catch (e) {
-    console.error(e);
-  }
 }
 
 // Tests and the console look in through this.

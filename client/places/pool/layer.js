@@ -1,19 +1,10 @@
-// The place's layer over the page: a black full-window box holding the canvas and a round back
-// button "←" in the top-left corner; the game's touch pad is raised above it while it is open.
+// What the place puts on the host's full-window layer: the canvas and a round back button "←"
+// in the top-left corner; the game's touch pad is raised above the layer while it is open and
+// put back at closing. The host removes the layer itself.
 const PAD_Z = '60';
 
-export function buildLayer(doc, onBack) {
-  const layer = doc.createElement('div');
-  Object.assign(layer.style, {
-    position: 'fixed',
-    inset: '0',
-    zIndex: '40',
-    background: '#000',
-    touchAction: 'none',
-    userSelect: 'none',
-    webkitUserSelect: 'none',
-  });
-  layer.id = 'poolLayer';
+export function buildLayer(ctx, onBack) {
+  const { doc, layer } = ctx;
   const canvas = doc.createElement('canvas');
   Object.assign(canvas.style, { position: 'absolute', inset: '0', width: '100%', height: '100%' });
   const back = doc.createElement('button');
@@ -36,12 +27,11 @@ export function buildLayer(doc, onBack) {
     cursor: 'pointer',
     touchAction: 'none',
   });
-  back.addEventListener('click', (e) => {
+  ctx.on(back, 'click', (e) => {
     e.stopPropagation();
     onBack();
   });
   layer.append(canvas, back);
-  doc.body.appendChild(layer);
   // The game's pad above the layer, shown where the device shows it.
   const pad = doc.getElementById('pad');
   const was = pad ? { z: pad.style.zIndex, menu: pad.classList.contains('menu') } : null;
@@ -53,8 +43,8 @@ export function buildLayer(doc, onBack) {
     layer,
     canvas,
     back,
-    remove() {
-      layer.remove();
+    /** The game's pad as it was. */
+    restore() {
       if (pad) {
         pad.style.zIndex = was.z;
         pad.classList.toggle('menu', was.menu);

@@ -215,9 +215,6 @@ export function createSound(ctx, out, rand = Math.random) {
         o.stop(t + 0.1);
       });
     },
-    wake() {
-      if (ctx.state === 'suspended' && ctx.resume) guard(() => ctx.resume().catch(() => {}));
-    },
     /** Silences and stops the loops and unhooks the place's output. */
     close() {
       for (const x of [hum, water]) {
@@ -247,7 +244,6 @@ function silent() {
     splash: nop,
     blip: nop,
     bubble: nop,
-    wake: nop,
     close: nop,
     humming: false,
   };
