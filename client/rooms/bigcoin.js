@@ -9,6 +9,7 @@ import { game, world } from '../world/state.js';
 import { pop, sparkle } from '../world/effects.js';
 import { registerFeature } from '../world/features.js';
 import { registerDraw } from '../world/draw/registry.js';
+import { watchUnderHud } from '../world/draw/hud-fade.js';
 
 export const BIG_R = 18;
 const COIN_ROW = 7.4; // centre row: above the floor (row 12) by more than a standing reach
@@ -78,8 +79,9 @@ export function drawBigCoin(c) {
   drawCoin2D(c, p.x, p.y, BIG_R, shell.tNow, 0);
 }
 
-// In a room the coin's touch test runs in the full step, after the player; it draws before the
-// entities.
+// In a room the coin's touch test runs in the full step, after the player. It is drawn last of
+// the room's world, over the player and every scene's layers, front ones too: wherever it
+// appears, no prop of a room may hide it.
 registerFeature({
   id: 'bigcoin',
   order: 300,
@@ -87,4 +89,10 @@ registerFeature({
     if (world.LV.room) bigCoinStep();
   },
 });
-registerDraw('world', 'bigcoin', (c) => drawBigCoin(c), 10);
+registerDraw('front', 'bigcoin', (c) => drawBigCoin(c), 100);
+// Nor may the HUD: a panel over the coin fades while it shows.
+watchUnderHud('bigcoin', () => {
+  if (!showing()) return null;
+  const p = bobbed(bigAt());
+  return { x: p.x - BIG_R, y: p.y - BIG_R, w: 2 * BIG_R, h: 2 * BIG_R };
+});

@@ -21,7 +21,7 @@ export { sparkle };
 export const FLOOR = 12 * TS;
 
 // The scenes' orders, by record key: their steps after the player and the big coin's touch
-// test, their layers after the big coin and before the entities.
+// test, their layers before the entities (the big coin is drawn over all of them).
 const STEP_ORDER = [
   'swings',
   'stage',

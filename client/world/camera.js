@@ -3,7 +3,6 @@
 import { TS, view } from '../shell/screen.js';
 import { getInput } from '../shell/globals.js';
 import { cam, world } from './state.js';
-import { solid } from './grid.js';
 
 const LOOK_FACE = 22;
 const LOOK_SPEED = 0.15;
@@ -71,40 +70,20 @@ function padCover() {
   return { right: r.right * k, top: r.top * k };
 }
 
-const PAD_CLEAR = 4; // px between the pad and the player it keeps clear
-const START_AIM = 0.35; // as the loader starts the camera: the player this far across
-
-// Whether the player can stand at x with its feet at `feet`: ground under both columns it may
-// span, and two free rows above.
-function standsAt(x, feet) {
-  const row = Math.round(feet / TS);
-  for (const col of [Math.floor(x / TS), Math.floor((x + TS - 1) / TS)])
-    if (!solid(col, row) || solid(col, row - 1) || solid(col, row - 2)) return false;
-  return true;
-}
+const PAD_CLEAR = 4; // px between the pad and the level's start column
 
 /**
- * Where a level begun from its start puts the player. The camera cannot look past the level's
- * left edge, so at the start column a phone's direction pad stands over the player; while the
- * touch pad shows, the player starts just right of it instead, walked along the start row's
- * ground (never over a gap or into a wall). Otherwise x as given.
+ * How far left of the level's edge the camera may look (0 or less). On a phone the touch pad
+ * stands over the view's bottom left, and a camera held at the level's edge leaves the start
+ * under it: the player, and whoever walks up to him in the first seconds, would pass beneath
+ * the pad. While it shows, the camera may look past the edge of a level (not a room) until the
+ * start column stands just right of the pad; the player keeps his own start, so those walking
+ * up to him take as long as ever to arrive.
  */
-export function startClearOfPad(x, feet) {
-  const L = world.LV;
+export function padInset(L = world.LV) {
   const pad = padCover();
-  if (!L || !pad) return x;
-  const camY = Math.max(0, L.h * TS - view.VH);
-  if (feet - camY <= pad.top) return x;
-  // With the camera at the level's left edge the player stands at its own x on screen; the
-  // camera starts to follow from START_AIM of the width.
-  const want = Math.min(pad.right + PAD_CLEAR, START_AIM * view.VW);
-  let at = x;
-  while (at < want) {
-    const next = Math.min(want, at + TS);
-    if (!standsAt(next, feet)) break;
-    at = next;
-  }
-  return Math.ceil(at);
+  if (!L || L.room || !pad) return 0;
+  return -Math.max(0, pad.right + PAD_CLEAR - (L.start?.x ?? 0) * TS);
 }
 
 /** Whether a body lies within `m` px of the visible area. */
@@ -123,15 +102,18 @@ export function updateCamera(dt) {
   const P = world.P;
   const L = world.LV;
   const maxX = Math.max(0, L.w * TS - view.VW);
+  const minX = padInset(L);
+  const from = cam.x;
   const look = LOOK_FACE * P.face + LOOK_SPEED * P.vx;
-  let tx = clamp(P.x + P.w / 2 - AIM_X * view.VW + look, 0, maxX);
+  let tx = clamp(P.x + P.w / 2 - AIM_X * view.VW + look, minX, maxX);
   const locked = cam.lockX0 !== null && cam.lockX1 !== null;
   const lo = cam.lockX0;
   const hi = Math.max(cam.lockX0, cam.lockX1 - view.VW);
   if (locked) tx = clamp(tx, lo, hi);
   cam.x += (tx - cam.x) * Math.min(1, FOLLOW_X * dt);
   if (locked) cam.x = clamp(cam.x, lo, hi);
-  cam.x = clamp(cam.x, 0, maxX);
+  // Left of the inset only while easing back to it (the pad has just gone).
+  cam.x = clamp(cam.x, Math.min(minX, from), maxX);
 
   const levelH = L.h * TS;
   const ty = clamp(P.y - AIM_Y * view.VH, 0, Math.max(0, levelH - view.VH));

@@ -2,6 +2,7 @@
 import { TS, view } from '../shell/screen.js';
 import { getAudio, getLevels } from '../shell/globals.js';
 import { abilityInEffect } from '../shell/characters.js';
+import { arenaStart } from '../shell/query.js';
 import { game, cam, ENTS, FX, POPS, BUMPS, world, who, clearList } from './state.js';
 import { buildLevel, findGround, placeSigns } from './build.js';
 import { spawnDef } from './spawn.js';
@@ -9,7 +10,7 @@ import { makePlayer, setForm } from './player.js';
 import { scApply } from './coins.js';
 import { resetFeatures } from './features.js';
 import { emit } from './events.js';
-import { startClearOfPad } from './camera.js';
+import { padInset } from './camera.js';
 import './feature-list.js';
 
 const CLOCK_BONUS = 100;
@@ -20,7 +21,7 @@ const ARENA_INSET = 24; // how far inside the boss arena the arena=1 start puts 
 
 function arenaQuery() {
   try {
-    return new URLSearchParams(globalThis.location?.search ?? '').get('arena') === '1';
+    return arenaStart(globalThis.location?.search ?? '');
   } catch {
     return false;
   }
@@ -53,7 +54,7 @@ export function loadLevel(idx, fromCheck = false) {
 
   // The player: at the start, at the last checkpoint, or inside the boss arena; then its form.
   const atCheck = fromCheck && game.check !== null;
-  const x = atCheck ? game.check : startClearOfPad(L.start.x * TS, L.start.y * TS);
+  const x = atCheck ? game.check : L.start.x * TS;
   world.P = makePlayer(x, atCheck ? findGround(x) : L.start.y * TS);
   const P = world.P;
   if (L.arena && arenaQuery()) {
@@ -65,7 +66,7 @@ export function loadLevel(idx, fromCheck = false) {
   if (ab === 'guard') P.guard = true;
 
   // The camera, the checkpoints already passed, the music.
-  cam.x = Math.min(Math.max(P.x - 0.35 * view.VW, 0), Math.max(0, L.w * TS - view.VW));
+  cam.x = Math.min(Math.max(P.x - 0.35 * view.VW, padInset(L)), Math.max(0, L.w * TS - view.VW));
   cam.y = Math.max(0, L.h * TS - view.VH);
   for (const e of ENTS)
     if (e.kind === 'check' && game.check !== null && e.x <= game.check + 1) e.taken = true;

@@ -1,8 +1,9 @@
 /* global ZT */
 // What a new family's first run showed: a damaged save, the map's lines at a desktop's and a
 // phone's size, the level-clear count under the HUD, a level's first frame, the cloud fortress's
-// stairs, the phone's pad at each level's start, the night sky's moon behind the menus, and no
-// canvas read-back warnings. Screenshots go to build/screens/.
+// stairs, the phone's pad clear of the player and of those walking up to him in the first
+// seconds, the night sky's moon behind the menus, and no canvas read-back warnings. Screenshots
+// go to build/screens/.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -300,31 +301,77 @@ test("the cloud fortress's stairs: each step's top edge stands out from the sky"
   }
 });
 
-test("a phone's touch pad stands clear of the player at each level's start", async () => {
+// The pad's pieces, the player, and the enemies that can walk up to him within 5 s of the start
+// (on the ground, at a soldier's pace, a tile's slack), each as a box on the page (CSS px).
+const PAD_AND_BODIES = () => {
+  const k = ZT.view.SC / ZT.view.DPR;
+  const P = ZT.P;
+  const box = (e) => ({
+    kind: e.kind || 'player',
+    x0: (e.x - ZT.cam.x) * k,
+    x1: (e.x + e.w - ZT.cam.x) * k,
+    y0: (e.y - ZT.cam.y) * k,
+    y1: (e.y + e.h - ZT.cam.y) * k,
+  });
+  window.__near ||= ZT.ENTS.filter(
+    (e) =>
+      ['soldier', 'hoplite', 'flyer', 'shield'].includes(e.kind) &&
+      Math.abs(e.x - P.x) <= 5 * 30 + 32,
+  );
+  const pads = ['dpad', 'bA', 'bB', 'bX', 'bY'].map((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return { id, x0: r.left, x1: r.right, y0: r.top, y1: r.bottom };
+  });
+  return {
+    shown: getComputedStyle(document.getElementById('pad')).display !== 'none',
+    pads,
+    bodies: [P, ...window.__near.filter((e) => e.active)].map(box),
+  };
+};
+
+const hidden = ({ pads, bodies }) =>
+  bodies.flatMap((b) =>
+    pads
+      .filter((p) => b.x0 < p.x1 && p.x0 < b.x1 && b.y0 < p.y1 && p.y0 < b.y1)
+      .map((p) => `${b.kind} under ${p.id}`),
+  );
+
+test("a phone's touch pad stands clear of the player and those walking up to him for 5 s", async () => {
   const b = await open({ ...PHONE, hasTouch: true });
   const p = b.page;
   try {
     for (const i of [0, 1, 2, 3, 4]) {
-      await p.evaluate((i) => ZT.go('intro', { level: i }), i);
+      await p.evaluate((i) => {
+        window.__near = null;
+        ZT.hold(true, 5);
+        ZT.go('intro', { level: i });
+      }, i);
       await waitScene(p, 'level');
       await frames(p, 2);
-      const r = await p.evaluate(() => {
-        const k = ZT.view.SC / ZT.view.DPR;
-        const P = ZT.P;
-        const pad = document.getElementById('dpad').getBoundingClientRect();
-        return {
-          shown: getComputedStyle(document.getElementById('pad')).display !== 'none',
-          player: { x0: (P.x - ZT.cam.x) * k, x1: (P.x + P.w - ZT.cam.x) * k },
-          pad: { x0: pad.left, x1: pad.right },
-          onGround: P.onGround,
-        };
-      });
-      assert.equal(r.shown, true, 'the pad shows on a touch screen');
-      assert.ok(
-        r.player.x0 > r.pad.x1 || r.player.x1 < r.pad.x0,
-        `level ${i}: ${JSON.stringify(r)}`,
-      );
-      if (i === 0) await shot(p, 'polish-touch-start');
+      const start = await p.evaluate(PAD_AND_BODIES);
+      assert.equal(start.shown, true, 'the pad shows on a touch screen');
+      assert.deepEqual(hidden(start), [], `level ${i} at its start: ${JSON.stringify(start)}`);
+      if (i === 0) {
+        // 1-1: the soldier walks up from the right; each second of game time, nobody is hidden.
+        assert.deepEqual(
+          start.bodies.map((x) => x.kind),
+          ['player', 'soldier'],
+        );
+        await picturesSettled(p);
+        await shot(p, 'polish-touch-start');
+        // By 5 s he has walked right up to the player standing still.
+        let at = 0;
+        for (const t of [1, 2, 3, 4, 4.9]) {
+          await p.evaluate((n) => ZT.step(n), Math.round((t - at) * 60));
+          at = t;
+          if (t === 3) {
+            await frames(p, 2);
+            await shot(p, 'polish-touch-3s');
+          }
+          const now = await p.evaluate(PAD_AND_BODIES);
+          assert.deepEqual(hidden(now), [], `1-1 at ${t} s: ${JSON.stringify(now.bodies)}`);
+        }
+      } else await shot(p, `polish-touch-start-${i}`);
       await p.evaluate(() => ZT.go('map'));
     }
     assert.deepEqual(b.errors, []);

@@ -1,10 +1,11 @@
 /* global ZT */
 // Six room scenes in the real page, each entered from its level by the keyboard with the steps
 // held by hand, played to its end and its big coin jumped for and saved: the dance studio, the
-// lake deck, the gallery, the paint shop, the toy store and the throne hall. Screenshots of the
-// key moments go to build/screens/.
+// lake deck, the gallery, the paint shop, the toy store and the throne hall; each coin seen in
+// front of its room before the jump. Screenshots of the key moments go to build/screens/.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { createCanvas, loadImage } from '@napi-rs/canvas';
 import {
   frames,
   holdUntil,
@@ -43,11 +44,35 @@ async function look(page, name) {
   await shot(page, name);
 }
 
-/** Under the room's big coin, a jump for it; then it is in the save. */
+/**
+ * The share of gold pixels on screen within 10 px of the big coin's centre: drawn over every
+ * prop of the room, its disc reads gold.
+ */
+async function goldAtCoin(page) {
+  const at = await page.evaluate(() => {
+    const k = ZT.view.SC / ZT.view.DPR;
+    const x = (ZT.LV.pipes.find((p) => p.exit).x - 2) * 16 - ZT.cam.x;
+    return { k, x: x * k, y: (7.4 * 16 - ZT.cam.y) * k };
+  });
+  const R = 10 * at.k;
+  const clip = { x: at.x - R, y: at.y - R, width: 2 * R, height: 2 * R };
+  const im = await loadImage(await page.screenshot({ clip }));
+  const g = createCanvas(im.width, im.height).getContext('2d');
+  g.drawImage(im, 0, 0);
+  const d = g.getImageData(0, 0, im.width, im.height).data;
+  let gold = 0;
+  for (let i = 0; i < d.length; i += 4) if (d[i] > 150 && d[i] - d[i + 2] > 40) gold++;
+  return gold / (d.length / 4);
+}
+
+/** Under the room's big coin, seen whole, a jump for it; then it is in the save. */
 async function takeCoin(page, room) {
   assert.ok((await stepUntil(page, 'ZT.LV.bigReady', 60 * 60)) >= 0, `${room}: the coin shows`);
   const x = await page.evaluate(() => (ZT.LV.pipes.find((p) => p.exit).x - 2) * 16);
   await walkTo(page, x);
+  await look(page, `scene-${room}-coin`);
+  const gold = await goldAtCoin(page);
+  assert.ok(gold > 0.5, `${room}: the coin in front of the room (gold share ${gold.toFixed(2)})`);
   await page.keyboard.down(KEY.jump);
   const took = await stepUntil(page, `ZT_BIG.has("${room}")`, 90);
   await page.keyboard.up(KEY.jump);

@@ -1,9 +1,16 @@
-// The on-screen pad: geometry, direction sectors, face-button reach, and when it shows.
+// The on-screen pad: geometry, direction sectors, face-button reach, when it shows, and a level's
+// start kept clear of it on a phone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { createInput } from '../../client/input/index.js';
 import { padShown } from '../../client/input/overlay.js';
-import { dirsAt, touchButtons, touchLayout } from '../../client/input/touch.js';
+import { dirsAt, leftCluster, touchButtons, touchLayout } from '../../client/input/touch.js';
+import { driver, start } from './world-player-kit.mjs';
+import { LEVELS } from '../../client/world/levels/index.js';
+import { loadLevel } from '../../client/world/loader.js';
+import { ENEMY, WALK } from '../../client/world/enemies.js';
+import { ENTS, cam, world } from '../../client/world/state.js';
+import { computeView, view } from '../../client/shell/screen.js';
 
 const CFG = { swap: false, size: 1, opacity: 0.45, show: 'auto' };
 const pressedBy = (lay, ...pts) => {
@@ -100,4 +107,84 @@ test('toggleKeys flips the pad from what shows, and a controller connect drops t
   assert.equal(inp.toggleKeys(), 'hidden');
   inp.padConnected({ index: 0, id: 'pad' });
   assert.equal(inp.toggleKeys(), 'shown', 'with a controller the automatic pad is hidden');
+});
+
+// A phone held sideways with the pad showing: the level's start stands right of the pad. The pad's
+// pieces as boxes (CSS px) and a body's box on screen.
+function phone(W, H) {
+  const lay = touchLayout(W, H, CFG);
+  globalThis.ZTInput = { padCover: () => leftCluster(lay) };
+  Object.assign(view, computeView(W, H, 1));
+  const round = (b) => ({ x0: b.x - b.r, x1: b.x + b.r, y0: b.y - b.r, y1: b.y + b.r });
+  return [round(lay.dpad), ...Object.values(lay.btn).map(round)];
+}
+const onScreen = (e) => {
+  const k = view.SC / view.DPR;
+  return {
+    x0: (e.x - cam.x) * k,
+    x1: (e.x + e.w - cam.x) * k,
+    y0: (e.y - cam.y) * k,
+    y1: (e.y + e.h - cam.y) * k,
+  };
+};
+const under = (pads, b) =>
+  pads.some((p) => b.x0 < p.x1 && p.x0 < b.x1 && b.y0 < p.y1 && p.y0 < b.y1);
+
+test("at each level's start on a phone the camera looks past the edge; the player is not moved", () => {
+  for (const [W, H] of [
+    [844, 390],
+    [740, 360],
+    [915, 412],
+  ])
+    for (let i = 0; i < LEVELS.length; i++) {
+      start(i);
+      const pads = phone(W, H);
+      loadLevel(i);
+      const P = world.P;
+      const what = `${W}x${H} level ${i}`;
+      assert.equal(P.x, world.LV.start.x * 16, `${what}: the player at his own start`);
+      assert.ok(cam.x < 0, `${what}: the camera left of the edge (${cam.x})`);
+      assert.ok(!under(pads, onScreen(P)), `${what}: ${JSON.stringify(onScreen(P))}`);
+    }
+  delete globalThis.ZTInput;
+});
+
+test('1-1 on a phone: the player and the soldier walking up stay clear of the pad for 5 s', () => {
+  start(0);
+  const pads = phone(844, 390);
+  loadLevel(0);
+  const run = driver();
+  const P = world.P;
+  // Whoever can reach him in 5 s at a walk: within 5 s of walking and a tile's slack.
+  const near = ENTS.filter(
+    (e) => ENEMY.has(e.kind) && Math.abs(e.x - P.x) <= 5 * WALK.soldier + 2 * 16,
+  );
+  assert.deepEqual(
+    near.map((e) => e.kind),
+    ['soldier'],
+  );
+  const camAt = cam.x;
+  for (let s = 0; s <= 5 * 60; s++) {
+    for (const e of [P, ...near])
+      assert.ok(!under(pads, onScreen(e)), `${e.kind || 'player'} at ${s} steps`);
+    run(1);
+  }
+  // He stood still: the soldier has walked right up to him, the camera has not moved.
+  assert.ok(near[0].x - (P.x + P.w) < 1, `the soldier reached him (${near[0].x}, ${P.x})`);
+  assert.equal(cam.x, camAt);
+});
+
+test('the pad hidden (the keyboard taken up), the camera eases back to the level edge', () => {
+  start(0);
+  phone(844, 390);
+  loadLevel(0);
+  const run = driver();
+  run(30);
+  assert.ok(cam.x < 0);
+  delete globalThis.ZTInput;
+  const from = cam.x;
+  run(1);
+  assert.ok(cam.x > from && cam.x < 0, `eased, not jumped (${from} -> ${cam.x})`);
+  run(120);
+  assert.ok(Math.abs(cam.x) < 1, `back at the edge (${cam.x})`);
 });

@@ -61,6 +61,7 @@ export const PIPES = {
   rondelle: [2, 116],
   toystore: [3, 35],
   throne: [3, 59],
+  copyroom: [3, 136],
 };
 
 let run;

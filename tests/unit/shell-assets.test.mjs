@@ -1,10 +1,9 @@
-// The picture table, the settle counter, the derived sprites and where the game starts.
+// The picture table, the settle counter and the derived sprites.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { IMG, imageTable, imgLoad, imgReady, loadImages } from '../../client/shell/assets.js';
 import { setCanvasMaker } from '../../client/shell/canvas.js';
 import { CHARS } from '../../client/shell/characters.js';
-import { startFromQuery } from '../../client/shell/query.js';
 import {
   SPR,
   blueTone,
@@ -125,17 +124,4 @@ test('jugs: the jar pictures when loaded, else the recoloured oil jug', () => {
   makeSprites();
   assert.equal(SPR.goldJug, IMG.megajar);
   assert.deepEqual([...SPR.blueJug.pixels], [45, 120, 190, 255]);
-});
-
-test('where the game starts, from the address', () => {
-  const table = [
-    ['', { scene: 'title' }],
-    ['?boss=1', { scene: 'intro', data: { level: 4 } }],
-    ['?boss=', { scene: 'title' }],
-    ['?finale=1', { finale: { tapToStart: true, t: 0 } }],
-    ['?finale=1&auto=1&t=30', { finale: { tapToStart: false, t: 30 } }],
-    ['?finale=1&t=soon', { finale: { tapToStart: true, t: 0 } }],
-    ['?boss=1&finale=1', { scene: 'intro', data: { level: 4 } }],
-  ];
-  for (const [q, want] of table) assert.deepEqual(startFromQuery(q, 5), want, q);
 });

@@ -1,7 +1,8 @@
 // The HUD over the level: lives, coins, score and time, the level's name, the sign panel, the
-// banner, the MEGA bar and the level-clear panel. Screen space, virtual pixels.
+// banner, the MEGA bar and the level-clear panel. Screen space, virtual pixels. The top bar and
+// the MEGA bar fade while what the player must see lies under them (hud-fade.js).
 import { IMG, imgReady } from '../../shell/assets.js';
-import { fitSize, fontFor } from '../../shell/text.js';
+import { fitSize, fontFor, textWidth } from '../../shell/text.js';
 import { drawingInto, view } from '../../shell/screen.js';
 import { shell } from '../../shell/scenes.js';
 import { game, world } from '../state.js';
@@ -10,8 +11,9 @@ import { HUD_BAR, hudSpans } from '../camera.js';
 import { txt, panel } from './helpers.js';
 import { rrect } from './paint.js';
 import { blit, surface } from './blit.js';
+import { MEGA_BAR, hudAlphas } from './hud-fade.js';
 
-const { top: TOP, side: SIDE, h: BOX_H } = HUD_BAR;
+const { top: TOP, h: BOX_H } = HUD_BAR;
 const BOX = 'rgba(10,14,50,.55)';
 const GOLD = '#ffe27a';
 const NAME_MIN = 4.5;
@@ -122,10 +124,13 @@ function paintTop(c) {
   const name = world.LV?.name;
   const gap0 = cx1 + HUD_BAR.gap;
   const gap = sx - HUD_BAR.gap - gap0;
+  bar.name = null;
   if (name && gap > 0) {
     const z = fitSize(c, name, 8, gap, NAME_MIN);
-    if (z)
-      txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75, cache: false });
+    if (!z) return;
+    txt(name, gap0 + gap / 2, TOP + 10.5, z, '#fff', 'center', { alpha: 0.75, cache: false });
+    const w = textWidth(c, name, z) + 2;
+    bar.name = { x: gap0 + (gap - w) / 2, y: TOP, w, h: BOX_H };
   }
 }
 
@@ -133,7 +138,7 @@ function paintTop(c) {
 // a screen-wide strip when something on it changes and copied whole every other frame: its boxes,
 // words and pictures drawn one by one cost a software canvas ~0.7 ms a frame.
 const BAR_H = TOP + 22;
-const bar = { key: null, cv: null };
+const bar = { key: null, cv: null, name: null };
 
 function top(c) {
   const P = world.P;
@@ -164,18 +169,48 @@ function top(c) {
     drawingInto(g, () => paintTop(g));
     bar.key = key;
   }
-  blit(c, bar.cv, 0, 0);
-  if (P && (P.mega > 0 || P.megaGrow > 0)) megaBar(c, P);
-  else mega.max = 0;
+  const fade = hudAlphas(shell.tNow, view.VW, { name: bar.name });
+  barCopy(c, fade);
+  if (P && (P.mega > 0 || P.megaGrow > 0)) {
+    c.save();
+    c.globalAlpha = fade.mega;
+    megaBar(c, P);
+    c.restore();
+  } else mega.max = 0;
+}
+
+// The strip copied whole, or, while a panel is faded, piece by piece at each panel's opacity: the
+// lives, the coins, the name's gap and the score, cut halfway between them.
+function barCopy(c, fade) {
+  if (fade.lives === 1 && fade.coins === 1 && fade.name === 1 && fade.score === 1) {
+    blit(c, bar.cv, 0, 0);
+    return;
+  }
+  const [[, lx1], [cx, cx1], [sx]] = hudSpans(view.VW);
+  const g = HUD_BAR.gap / 2;
+  const cuts = [0, (lx1 + cx) / 2, cx1 + g, sx - g, view.VW];
+  const pieces = [fade.lives, fade.coins, fade.name, fade.score];
+  const { SC } = view;
+  const h = bar.cv.height;
+  const m = c.getTransform();
+  c.save();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  pieces.forEach((a, i) => {
+    const x0 = Math.round(cuts[i] * SC);
+    const x1 = Math.min(bar.cv.width, Math.round(cuts[i + 1] * SC));
+    if (x1 <= x0) return;
+    c.globalAlpha = a;
+    c.drawImage(bar.cv, x0, 0, x1 - x0, h, x0 + Math.round(m.e), Math.round(m.f), x1 - x0, h);
+  });
+  c.restore();
 }
 
 function megaBar(c, P) {
   mega.max = Math.max(mega.max, P.megaMax || 0, P.mega);
   const share = mega.max > 0 ? clamp01(P.mega / mega.max) : 1;
-  const x = SIDE;
-  const y = TOP + 23;
+  const { x, y, w, h } = MEGA_BAR;
   c.fillStyle = BOX;
-  rrect(c, x, y, 126, 11, 4);
+  rrect(c, x, y, w, h, 4);
   c.fill();
   const blink = P.mega < MEGA_BLINK && Math.floor(shell.tNow * 8) % 2;
   c.fillStyle = blink ? '#fff' : '#ffc83a';
