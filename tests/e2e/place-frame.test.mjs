@@ -1,14 +1,23 @@
 /* global ZT */
 // The 3D place frame on the real page, without the real places: a small place on the frame
-// (client/places/three/demo.js) is bundled as the benchmark bundles it and served under the game's origin, importing
-// the served three.js. Keys withheld from the game, Escape that closes without pausing, the coin
-// taken by walking, controllers, the tap-to-hear layer, a recording that arrives too late, and
-// five visits that leave nothing behind.
+// (client/places/three/demo.js) is bundled as the benchmark bundles it and served under the
+// game's origin, importing the served three.js. The places' clock is held and stepped by hand.
+// Keys withheld from the game, Escape that closes without pausing, the coin taken by walking,
+// controllers, the tap-to-hear layer and the keys that wake the sound, a recording that arrives
+// too late, and five visits that leave nothing behind.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { bundleDemo } from '../../tools/bench-place.mjs';
 import { wav } from '../../tools/render-audio.mjs';
-import { PAD_STUB, frames, openGame, shot } from './harness.mjs';
+import {
+  PAD_STUB,
+  holdPlaces,
+  openGame,
+  picturesSettled,
+  placeSteps,
+  placeUntil,
+  shot,
+} from './harness.mjs';
 
 const game = {};
 const DEMO_JS = /\/js\/framedemo\/framedemo\.js/;
@@ -23,7 +32,7 @@ function tone(seconds = 0.5, rate = 22050) {
 }
 
 // How the recording is answered: 'now', or held until the test lets it go.
-const sound = { mode: 'now', held: [], asked: 0 };
+const sound = { mode: 'now', held: [], asked: 0, heard: null };
 
 before(async () => {
   const js = await bundleDemo();
@@ -38,9 +47,11 @@ before(async () => {
     const answer = () => route.fulfill({ status: 200, contentType: 'audio/wav', body: tone() });
     if (sound.mode === 'now') return answer();
     sound.held.push(answer);
+    sound.heard?.();
   });
   await page.reload();
   await page.waitForFunction(() => window.ZT && ZT.scene === 'title', null, { timeout: 20000 });
+  await holdPlaces(page);
   await page.evaluate(async () => {
     window.__demo = await import('/js/framedemo/framedemo.js');
     // Counts the recordings started, and the exits.
@@ -49,6 +60,16 @@ before(async () => {
     AudioBufferSourceNode.prototype.start = function (...a) {
       window.__starts++;
       return start.apply(this, a);
+    };
+    // Counts the demo recording's bodies read, so a test can wait until a late one was seen.
+    window.__bodies = 0;
+    const body = Response.prototype.arrayBuffer;
+    Response.prototype.arrayBuffer = function () {
+      const mine = /frame-demo\.wav/.test(this.url);
+      return body.call(this).then((data) => {
+        if (mine) window.__bodies++;
+        return data;
+      });
     };
     window.__open = (extra = {}) => {
       window.__exits = 0;
@@ -66,18 +87,19 @@ before(async () => {
 after(async () => game.close?.());
 
 const S = (page, fn, arg) => page.evaluate(fn, arg);
-// Waits on a condition; on a time-out the place's state says where it stood.
-async function waitFor(page, cond, arg, timeout = 15000) {
-  try {
-    await page.waitForFunction(cond, arg, { timeout, polling: 'raf' });
-  } catch (e) {
-    const st = await page.evaluate(() => {
-      const s = window.__framedemo?.S;
-      return s && { t: s.t, x: s.x, z: s.z, yaw: s.yaw, v: s.v, keys: s.keys, coin: !!s.coin };
-    });
-    throw new Error(`${e.message}\nplace: ${JSON.stringify(st)}`);
-  }
+// What arrives outside the places' clock (a recording, a woken context) is waited for.
+const waitFor = (page, fn, arg) => page.waitForFunction(fn, arg, { timeout: 30000 });
+// Steps the place until the condition holds; short of it, the place's state says where it stood.
+async function stepTo(page, cond, max = 900) {
+  const n = await placeUntil(page, cond, max);
+  if (n >= 0) return n;
+  const st = await S(page, () => {
+    const s = window.__framedemo?.S;
+    return s && { t: s.t, x: s.x, z: s.z, yaw: s.yaw, v: s.v, keys: s.keys, coin: !!s.coin };
+  });
+  return assert.fail(`${cond}: not in ${max} steps; place: ${JSON.stringify(st)}`);
 }
+const tapShown = (page) => S(page, () => window.__framedemo.S.ui.tap.style.display);
 
 test('the place lays its layer over the page; opening twice does nothing; the exit closes once', async () => {
   const { page, errors } = game;
@@ -91,21 +113,30 @@ test('the place lays its layer over the page; opening twice does nothing; the ex
       canvas: !!o.querySelector('canvas'),
       z: getComputedStyle(o).zIndex,
       open: window.__demo.isOpen(),
+      clock: window.ZTPlaceClock.place?.name,
     };
   });
-  assert.deepEqual(r, { same: true, layers: 1, canvas: true, z: '40', open: true });
-  await frames(page, 5);
-  assert.ok(await S(page, () => window.__framedemo.S.t > 0), 'frames run');
+  assert.deepEqual(r, {
+    same: true,
+    layers: 1,
+    canvas: true,
+    z: '40',
+    open: true,
+    clock: 'framedemo',
+  });
+  assert.equal(await placeSteps(page, 5, { dt: 0.25 }), 1.25, 'place time is the stepped clock');
+  assert.equal(await S(page, () => window.__framedemo.S.t), 1.25);
   // No audio context: silent, and no tap layer.
-  assert.equal(await S(page, () => window.__framedemo.S.ui.tap.style.display), 'none');
+  assert.equal(await tapShown(page), 'none');
   await page.click('#framedemo button[aria-label="exit"]');
   const after = await S(page, () => ({
     exits: window.__exits,
     open: window.__demo.isOpen(),
     layer: !!document.getElementById('framedemo'),
     hook: '__framedemo' in window,
+    clock: window.ZTPlaceClock.place,
   }));
-  assert.deepEqual(after, { exits: 1, open: false, layer: false, hook: false });
+  assert.deepEqual(after, { exits: 1, open: false, layer: false, hook: false, clock: null });
   assert.deepEqual(errors, []);
 });
 
@@ -121,7 +152,7 @@ test('keys go to the place, not the game; Escape closes it and does not pause th
   });
   const x0 = await S(page, () => ZT.P.x);
   await page.keyboard.down('ArrowRight');
-  await frames(page, 3);
+  await placeSteps(page, 3);
   const held = await S(page, () => {
     ZT.step(30);
     return {
@@ -158,17 +189,22 @@ test('walking into the coin with the keyboard takes it once, saved; the wall sto
   const before = await S(page, () => window.ZT_BIG.has('classroom'));
   assert.equal(before, false);
   await S(page, () => window.__open());
-  await waitFor(page, () => window.__framedemo.S.coin);
+  await picturesSettled(page);
+  await stepTo(page, 'window.__framedemo.S.coin');
   await page.keyboard.down('ArrowUp');
-  await waitFor(page, () => window.__framedemo.S.coin.got);
-  await frames(page, 10);
+  await stepTo(page, 'window.__framedemo.S.coin.got');
+  await placeSteps(page, 10);
   await shot(page, 'place-frame-coin-taken');
-  const hint = await S(page, () => window.__framedemo.S.ui.hint.textContent);
+  const [hint, shown] = await S(page, () => {
+    const h = window.__framedemo.S.ui.hint;
+    return [h.textContent, h.style.opacity];
+  });
+  assert.equal(shown, '1');
   assert.ok(hint.includes('A big gold coin! +5 gelt'), hint);
   assert.ok(hint.includes('!א גרויסע גאלד־מטבע'), hint);
   // On to the wall: held 0.26 m in front of it.
-  await waitFor(page, () => window.__framedemo.S.z < -3.6);
-  await frames(page, 20);
+  await stepTo(page, 'window.__framedemo.S.z < -3.6');
+  await placeSteps(page, 20);
   await page.keyboard.up('ArrowUp');
   const r = await S(page, () => ({
     z: window.__framedemo.S.z,
@@ -176,12 +212,15 @@ test('walking into the coin with the keyboard takes it once, saved; the wall sto
     saved: JSON.parse(localStorage.getItem('zt2_save')).big.classroom,
   }));
   // A step that would enter the wall is not taken: the body stops within one step of it.
-  assert.ok(r.z >= -4.0 + 0.26 && r.z < -4.0 + 0.26 + 1.7 * 0.05, `held at the wall: z ${r.z}`);
+  assert.ok(r.z >= -4.0 + 0.26 && r.z < -4.0 + 0.26 + 1.7 / 60, `held at the wall: z ${r.z}`);
   assert.deepEqual([r.has, r.saved], [true, 1]);
+  // The hint goes after its 3.5 s of place time.
+  await placeSteps(page, 210, { draw: false });
+  assert.equal(await S(page, () => window.__framedemo.S.ui.hint.style.opacity), '0');
   await S(page, () => window.__framedemo.S.close());
   // Taken before: the next visit shows no coin.
   await S(page, () => window.__open({ coinAfter: 0 }));
-  await frames(page, 5);
+  await placeSteps(page, 5);
   assert.equal(await S(page, () => window.__framedemo.S.coin.group), null);
   await S(page, () => window.__framedemo.S.close());
 });
@@ -194,27 +233,29 @@ test('controllers: the stick walks, button 1 closes on its press', async () => {
   });
   const z0 = await S(page, () => window.__framedemo.S.z);
   await S(page, () => (window.__pad.axes[1] = -1));
-  await waitFor(page, (z) => window.__framedemo.S.z < z - 0.3, z0);
+  await stepTo(page, `window.__framedemo.S.z < ${z0 - 0.3}`);
   await S(page, () => {
     window.__pad.axes[1] = 0;
     window.__pad.buttons[1].pressed = true;
     window.__pad.buttons[1].value = 1;
   });
-  await waitFor(page, () => !window.__demo.isOpen());
-  assert.equal(await S(page, () => window.__exits), 1);
+  await placeSteps(page, 1);
+  assert.deepEqual(await S(page, () => [window.__demo.isOpen(), window.__exits]), [false, 1]);
   // Still held when the next visit opens: no close until it is pressed again.
   await S(page, () => window.__open({ coinAfter: 999 }));
-  await frames(page, 5);
+  await placeSteps(page, 5);
   assert.equal(await S(page, () => window.__demo.isOpen()), true);
   await S(page, () => {
     window.__pad.buttons[1].pressed = false;
     window.__pad.buttons[1].value = 0;
   });
-  await frames(page, 2);
+  await placeSteps(page, 2);
+  assert.equal(await S(page, () => window.__demo.isOpen()), true);
   await S(page, () => {
     window.__pad.buttons[8].pressed = true;
   });
-  await waitFor(page, () => !window.__demo.isOpen());
+  await placeSteps(page, 1);
+  assert.deepEqual(await S(page, () => [window.__demo.isOpen(), window.__exits]), [false, 1]);
   await S(page, () => {
     window.__pad.buttons[8].pressed = false;
     window.__pad.connected = false;
@@ -230,30 +271,58 @@ test('a suspended context shows the tap layer; a press wakes it and starts the r
     window.__ctx = ctx;
     // Stays asleep until the tap: the page may otherwise wake it by itself.
     const resume = ctx.resume.bind(ctx);
-    window.__resumes = 0;
-    ctx.resume = () => {
-      window.__resumes++;
-      return window.__wakeOK ? resume() : new Promise(() => {});
-    };
+    ctx.resume = () => (window.__wakeOK ? resume() : new Promise(() => {}));
     window.__starts = 0;
     window.__open({ audioCtx: ctx, out: ctx.destination, coinAfter: 999 });
     return ctx.state;
   });
   assert.equal(r, 'suspended');
-  await waitFor(page, () => window.__framedemo.S.ui.tap.style.display === 'flex');
+  await placeSteps(page, 2);
+  assert.equal(await tapShown(page), 'flex');
   await waitFor(page, () => window.__framedemo.S.audio.buffer);
+  await placeSteps(page, 2);
   await shot(page, 'place-frame-tap');
   assert.equal(await S(page, () => window.__starts), 0, 'nothing plays while asleep');
   await S(page, () => (window.__wakeOK = true));
   await page.mouse.click(240, 135);
-  await waitFor(page, () => window.__framedemo.S.audio.started);
+  await waitFor(page, () => window.__ctx.state === 'running');
+  await placeSteps(page, 1);
   const after = await S(page, () => ({
     tap: window.__framedemo.S.ui.tap.style.display,
-    state: window.__ctx.state,
+    started: window.__framedemo.S.audio.started,
     starts: window.__starts,
   }));
-  assert.deepEqual(after, { tap: 'none', state: 'running', starts: 1 });
+  assert.deepEqual(after, { tap: 'none', started: true, starts: 1 });
   await S(page, () => window.__framedemo.S.close());
+});
+
+test('a key wakes the sound only while the tap layer asks for a press', async () => {
+  const { page } = game;
+  const opened = await S(page, async () => {
+    const ctx = new AudioContext();
+    await ctx.suspend();
+    window.__sleepy = ctx;
+    window.__resumes = 0;
+    ctx.resume = () => {
+      window.__resumes++;
+      return new Promise(() => {});
+    };
+    window.__open({ audioCtx: ctx, out: ctx.destination, coinAfter: 999 });
+    return window.__resumes;
+  });
+  const seen = async () =>
+    S(page, () => [window.__framedemo.S.ui.tap.style.display, window.__resumes]);
+  await placeSteps(page, 2);
+  assert.deepEqual(await seen(), ['flex', opened]);
+  await page.keyboard.press('KeyW');
+  assert.deepEqual(await seen(), ['none', opened + 1], 'the key dismissed the layer and woke');
+  await placeSteps(page, 2);
+  await page.keyboard.press('KeyW');
+  assert.deepEqual(await seen(), ['none', opened + 1], 'no layer: a key does not wake');
+  await S(page, () => {
+    window.__framedemo.S.close();
+    return window.__sleepy.close();
+  });
 });
 
 test('a recording that arrives after the place closed is never played', async () => {
@@ -261,7 +330,8 @@ test('a recording that arrives after the place closed is never played', async ()
   sound.mode = 'hold';
   sound.held.length = 0;
   const asked = sound.asked;
-  await S(page, () => {
+  const request = new Promise((r) => (sound.heard = r));
+  const bodies = await S(page, () => {
     window.__starts = 0;
     window.__decodes = 0;
     const dec = window.__ctx.decodeAudioData.bind(window.__ctx);
@@ -270,17 +340,20 @@ test('a recording that arrives after the place closed is never played', async ()
       return dec(...a);
     };
     window.__open({ audioCtx: window.__ctx, out: window.__ctx.destination, coinAfter: 999 });
+    return window.__bodies;
   });
-  for (let i = 0; i < 100 && sound.asked === asked; i++) await frames(page, 2);
+  await request;
   assert.equal(sound.asked, asked + 1, 'the recording was asked for');
   await S(page, () => window.__framedemo.S.close());
   for (const answer of sound.held.splice(0)) await answer();
-  await frames(page, 30);
+  // Its body read by the closed visit, which drops it.
+  await waitFor(page, (n) => window.__bodies > n, bodies);
   assert.deepEqual(await S(page, () => [window.__starts, window.__decodes]), [0, 0]);
   // The control: answered in time, it plays.
   sound.mode = 'now';
   await S(page, () => window.__open({ audioCtx: window.__ctx, out: window.__ctx.destination }));
-  await waitFor(page, () => window.__framedemo.S.audio.started);
+  await waitFor(page, () => window.__framedemo.S.audio.buffer);
+  await placeSteps(page, 1);
   assert.deepEqual(await S(page, () => [window.__starts, window.__decodes]), [1, 1]);
   await S(page, () => window.__framedemo.S.close());
 });
@@ -299,7 +372,8 @@ test('five visits leave nothing behind: counts equal, everything released, conte
         tier: 'full',
       }),
     );
-    await waitFor(page, () => window.__framedemo.S.t > 0.6);
+    await placeSteps(page, 38, { draw: false });
+    await placeSteps(page, 2);
     const v = await S(page, () => {
       const st = window.__framedemo.S;
       window.__renderer = st.renderer;
@@ -332,7 +406,7 @@ test('five visits leave nothing behind: counts equal, everything released, conte
 test('in software (this browser) the place is drawn in the software tier', async () => {
   const { page } = game;
   await S(page, () => window.__open({ coinAfter: 0 }));
-  await waitFor(page, () => window.__framedemo.S.t > 0.6);
+  await placeSteps(page, 40);
   const soft = await S(page, () => {
     const st = window.__framedemo.S;
     const r = st.renderer;
@@ -362,15 +436,16 @@ test('in software (this browser) the place is drawn in the software tier', async
 });
 
 test('the view: first person, then third person with the figure; pictures to look at', async () => {
-  const { page } = game;
+  const { page, errors } = game;
   await S(page, () => window.__open({ coinAfter: 0 }));
-  await waitFor(page, () => window.__framedemo.S.t > 1);
+  await picturesSettled(page);
+  await placeSteps(page, 60);
   await shot(page, 'place-frame-first');
   await page.keyboard.press('KeyV');
   await page.keyboard.down('ArrowLeft');
-  await frames(page, 20);
+  await placeSteps(page, 20);
   await page.keyboard.up('ArrowLeft');
-  await frames(page, 20);
+  await placeSteps(page, 20);
   const r = await S(page, () => {
     const st = window.__framedemo.S;
     return { view: st.view, fig: st.figure.mesh.visible, walls: st.camWalls.length };
@@ -378,4 +453,5 @@ test('the view: first person, then third person with the figure; pictures to loo
   assert.deepEqual(r, { view: 'third', fig: true, walls: 1 });
   await shot(page, 'place-frame-third');
   await S(page, () => window.__framedemo.S.close());
+  assert.deepEqual(errors, []);
 });

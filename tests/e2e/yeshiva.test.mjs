@@ -2,13 +2,17 @@
 // The classroom in the real page: in from the street through the door of 359, the teacher's film
 // keyed on his card, the lesson's sound graph, four views of the room, the coin after 20 s walked
 // to with the keyboard, out by the door and by Escape, and five visits that leave nothing behind.
+// The places' clock is held: the classroom moves only as the test steps it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  frames,
+  holdPlaces,
   holdUntil as holdKey,
   openGameForFile,
   picturesSettled,
+  placeOpened,
+  placeSteps,
+  placeUntil,
   shot,
   stepUntil as stepPage,
   steps,
@@ -25,16 +29,31 @@ async function until(page, cond, what, max) {
   assert.ok((await stepUntil(page, cond, max)) >= 0, what);
 }
 
-// Waits on a condition over the classroom's live state (its frames run on their own).
-async function waitFor(page, fn, arg, timeout = 240000) {
+// A step of place time that sums exactly: the coin's 20 s are met to the step.
+const DT = 1 / 64;
+const step = (page, n, draw = true) => placeSteps(page, n, { dt: DT, draw });
+
+// Waits on what comes outside the place's clock: the recording decoded, the film playing.
+async function waitFor(page, fn, arg, timeout = 60000) {
   await page.waitForFunction(fn, arg, { timeout, polling: 100 });
 }
 
-// Holds a key until a condition over the place holds, then lets it go.
-async function holdWhile(page, key, fn, arg) {
+// Steps the classroom until a condition over the page holds.
+async function stepTo(page, cond, max = 2400) {
+  const n = await placeUntil(page, cond, max, { dt: DT });
+  if (n >= 0) return n;
+  const st = await St(page, () => {
+    const s = window.__yeshiva?.S;
+    return s && { t: s.t, x: s.x, z: s.z, yaw: s.yaw, keys: s.keys };
+  });
+  return assert.fail(`${cond}: not in ${max} steps; classroom: ${JSON.stringify(st)}`);
+}
+
+// Holds a key while stepping until a condition over the classroom holds, then lets it go.
+async function holdWhile(page, key, cond) {
   await page.keyboard.down(key);
   try {
-    await waitFor(page, fn, arg);
+    await stepTo(page, cond);
   } finally {
     await page.keyboard.up(key);
   }
@@ -56,8 +75,9 @@ async function throughTheDoor(page) {
   await page.keyboard.down('ArrowUp');
   await steps(page, 1);
   await page.keyboard.up('ArrowUp');
+  await holdPlaces(page);
   await until(page, 'ZT.scene !== "level"', 'the classroom opens', 300);
-  await waitFor(page, () => !!window.__yeshiva?.S?.renderer, null, 60000);
+  await placeOpened(page, 'classroom', { timeout: 60000 });
 }
 
 const look = async (page, name, x, z, yaw, pitch = -0.05) => {
@@ -67,16 +87,19 @@ const look = async (page, name, x, z, yaw, pitch = -0.05) => {
     yaw,
     pitch,
   ]);
-  await frames(page, 8);
+  await step(page, 8);
   return shot(page, name);
 };
 
 test('in through the door of 359: the keyed film, the lesson, four views of the room', async () => {
   const { page, errors } = game;
   await throughTheDoor(page);
+  // The opening hint's six seconds of place time, over before the views are taken.
+  await step(page, 6.5 / DT, false);
   // The lesson's graph: panner with its cone at the teacher, the reverb, the analyser; the
-  // recording decoded and started on the audio clock.
-  await waitFor(page, () => window.__yeshiva.S.audio.started);
+  // recording decoded, then started on the next step.
+  await waitFor(page, () => window.__yeshiva.S.audio.buffer);
+  await step(page, 1, false);
   const audio = await St(page, () => {
     const a = window.__yeshiva.S.audio;
     const p = a.graph.panner;
@@ -100,8 +123,8 @@ test('in through the door of 359: the keyed film, the lesson, four views of the 
     started: true,
   });
   // The film plays and the card shows it keyed: a point of the card beside his head, where
-  // the film is pure green, shows the wall behind instead.
-  await waitFor(page, () => window.__yeshiva.S.place.teacher.playing);
+  // the film is pure green, shows the wall behind instead (once a frame of it is there).
+  await waitFor(page, () => window.__yeshiva.S.place.teacher.filmTex?.version > 0);
   const px = await St(page, () => {
     const S = window.__yeshiva.S;
     Object.assign(S, { x: 0, z: -2.2, yaw: 0, pitch: 0.05 });
@@ -130,9 +153,8 @@ test('in through the door of 359: the keyed film, the lesson, four views of the 
   for (const [r, g, b] of Object.values(px)) {
     assert.ok(g - Math.max(r, b) < 40, `green shows through the key: ${[r, g, b]}`);
   }
-  // Place time from nought again: the coin's test starts before its 20 s.
-  await St(page, () => (window.__yeshiva.S.t = 0));
   await picturesSettled(page);
+  await waitFor(page, () => getComputedStyle(window.__yeshiva.S.ui.hint).opacity === '0');
   await look(page, 'yeshiva-start', 0, 1, 0);
   await look(page, 'yeshiva-stage', 0.9, -4.0, Math.PI, -0.12);
   await look(page, 'yeshiva-windows', -1.6, 0.4, 1.25, 0);
@@ -142,22 +164,21 @@ test('in through the door of 359: the keyed film, the lesson, four views of the 
 
 test('the coin comes after 20 s; walked to with the keyboard it is taken and saved', async () => {
   const { page } = game;
-  await St(page, () => {
-    const S = window.__yeshiva.S;
-    Object.assign(S, { x: 0, z: 1, yaw: 0, pitch: -0.05, t: 18.5 });
-  });
-  assert.equal(await St(page, () => window.__yeshiva.S.coin), null, 'no coin before 20 s');
+  await St(page, () => Object.assign(window.__yeshiva.S, { x: 0, z: 1, yaw: 0, pitch: -0.05 }));
   // Forward to the front aisle, a quarter turn left, then along it into the front left corner.
-  await holdWhile(page, 'ArrowUp', () => window.__yeshiva.S.z < -3.2);
-  await frames(page, 2);
-  await holdWhile(page, 'ArrowLeft', () => window.__yeshiva.S.yaw > 1.2);
+  await holdWhile(page, 'ArrowUp', 'window.__yeshiva.S.z < -3.2');
+  await step(page, 2);
+  await holdWhile(page, 'ArrowLeft', 'window.__yeshiva.S.yaw > 1.2');
   // The turn eases out; squared up to face the left wall, as a look drag would.
   await St(page, () => Object.assign(window.__yeshiva.S, { yaw: Math.PI / 2, w: 0 }));
-  await waitFor(page, () => !!window.__yeshiva.S.coin);
-  const t = await St(page, () => window.__yeshiva.S.t);
-  assert.ok(t > 20, `the coin at place time ${t}`);
-  await holdWhile(page, 'ArrowUp', () => window.__yeshiva.S.coin.got);
-  await frames(page, 3);
+  // None up to 20 s of place time; it comes with the first step past them.
+  await stepTo(page, 'window.__yeshiva.S.t >= 20');
+  assert.equal(await St(page, () => window.__yeshiva.S.coin), null, 'no coin at 20 s');
+  await step(page, 1);
+  const t = await St(page, () => window.__yeshiva.S.coin && window.__yeshiva.S.t);
+  assert.equal(t, 20 + DT, 'the coin on the first step past 20 s');
+  await holdWhile(page, 'ArrowUp', 'window.__yeshiva.S.coin.got');
+  await step(page, 3);
   const r = await St(page, () => ({
     has: window.ZT_BIG.has('classroom'),
     saved: JSON.parse(localStorage.getItem('zt2_save')).big.classroom,
@@ -171,20 +192,22 @@ test('out by walking into the door; on the next visit by Escape, and the level g
   const { page } = game;
   // Along the front aisle to the door, facing it: backing into it does not leave.
   await St(page, () => Object.assign(window.__yeshiva.S, { x: 3.0, z: -3.2, yaw: Math.PI / 2 }));
-  await holdWhile(page, 'ArrowDown', () => window.__yeshiva.S.x > 3.15);
-  await frames(page, 5);
+  await holdWhile(page, 'ArrowDown', 'window.__yeshiva.S.x > 3.15');
+  await step(page, 5);
   assert.equal(await St(page, () => !!window.__yeshiva?.S), true, 'still inside after backing');
   await St(page, () => Object.assign(window.__yeshiva.S, { x: 2.6, z: -3.2, yaw: -Math.PI / 2 }));
-  await holdWhile(page, 'ArrowUp', () => !window.__yeshiva?.S);
+  await holdWhile(page, 'ArrowUp', '!window.__yeshiva?.S');
   await until(page, 'ZT.scene === "level" && !ZT.door', 'back on the street, the door shut', 600);
   // Again, the coin stays taken; Escape leaves and the level is not paused.
   await throughTheDoor(page);
-  await frames(page, 3);
-  await St(page, () => (window.__yeshiva.S.t = 25));
-  await frames(page, 3);
-  assert.equal(await St(page, () => window.__yeshiva.S.coin?.group ?? null), null);
+  await stepTo(page, 'window.__yeshiva.S.t > 20.5');
+  const coin = await St(page, () => {
+    const c = window.__yeshiva.S.coin;
+    return c && { group: c.group, got: c.got };
+  });
+  assert.deepEqual(coin, { group: null, got: true }, 'taken before: nothing to see');
   await page.keyboard.press('Escape');
-  await waitFor(page, () => !window.__yeshiva?.S);
+  assert.equal(await St(page, () => !!window.__yeshiva?.S), false, 'closed by Escape');
   await steps(page, 3);
   assert.equal(await zt(page, () => ZT.scene), 'level');
 });
@@ -198,10 +221,12 @@ test('five visits leave the renderer with the counts of the first', async () => 
       const m = await import('/js/yeshiva/yeshiva.js?v=14');
       m.openClass({ version: 14, onExit: () => {} });
     });
+    await placeOpened(page, 'classroom');
     await picturesSettled(page);
-    // The same moment of each visit: every picture in, the film on the card, a few frames on.
-    await waitFor(page, () => window.__yeshiva.S.place.teacher.playing);
-    await frames(page, 4);
+    // The same moment of each visit: every picture in, a frame of the film on the card, a few
+    // steps on.
+    await waitFor(page, () => window.__yeshiva.S.place.teacher.filmTex?.version > 0);
+    await step(page, 4);
     counts.push(
       await St(page, () => {
         const S = window.__yeshiva.S;

@@ -140,7 +140,7 @@ test('the listener is placed through its parameters, or the older calls when it 
   );
 });
 
-test('release finds every geometry, material and texture once, wherever they hang', () => {
+test('release finds every geometry, material, texture and instanced mesh once, wherever they hang', () => {
   const scene = new THREE.Scene();
   const tex = () => new THREE.Texture();
   const shared = new THREE.MeshStandardMaterial({ map: tex(), emissiveMap: tex() });
@@ -159,21 +159,24 @@ test('release finds every geometry, material and texture once, wherever they han
   const sprite = new THREE.Sprite(new THREE.SpriteMaterial({ map: tex() }));
   const light = new THREE.DirectionalLight();
   light.castShadow = true;
-  scene.add(a, b, group, sprite, light);
+  // Its per-instance buffers are its own, freed by its dispose.
+  const many = new THREE.InstancedMesh(a.geometry, shared, 3);
+  scene.add(a, b, group, sprite, light, many);
   scene.background = tex();
   const g = gather(scene);
   assert.equal(g.geometries.size, 4);
   assert.equal(g.materials.size, 5);
   assert.equal(g.textures.size, 8);
   assert.equal(g.lights.size, 1);
+  assert.deepEqual([...g.objects], [many]);
   let disposed = 0;
-  for (const set of [g.geometries, g.materials, g.textures]) {
+  for (const set of [g.geometries, g.materials, g.textures, g.objects]) {
     for (const x of set) x.addEventListener('dispose', () => disposed++);
   }
   // One that throws does not stop the rest.
   [...g.materials][0].dispose = () => {
     throw new Error('boom');
   };
-  assert.deepEqual(releaseScene(scene), { geometries: 4, materials: 5, textures: 8 });
-  assert.equal(disposed, 4 + 4 + 8);
+  assert.deepEqual(releaseScene(scene), { geometries: 4, materials: 5, textures: 8, objects: 1 });
+  assert.equal(disposed, 4 + 4 + 8 + 1);
 });

@@ -1,5 +1,5 @@
-// Walking in the 3D places: blocking against the floor rectangles, the arrow pad's rule, and two
-// controllers read together.
+// Walking in the 3D places: blocking against the floor rectangles, the arrow pad's rule, two
+// controllers read together, and the buttons that close a place on their press.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -10,6 +10,8 @@ import {
   readPads,
   walkStep,
 } from '../../client/places/three/walk.js';
+import { PAD_CLOSE } from '../../client/places/three/frame.js';
+import { padEdges } from '../../client/places/host.js';
 
 const SET = {
   fwd: 1.7,
@@ -158,29 +160,31 @@ const pad = (axes = [0, 0, 0, 0], pressed = []) => ({
 });
 
 test('two controllers add up; small axis values are ignored', () => {
-  const r = readPads([pad([0.1, -0.5, 0.3, 0]), pad([0, -0.3, 0, -0.15], [14]), null], false);
+  const r = readPads([pad([0.1, -0.5, 0.3, 0]), pad([0, -0.3, 0, -0.15], [14]), null]);
   assert.ok(Math.abs(r.f - 0.8) < 1e-9);
   assert.equal(r.t, 1);
   assert.equal(r.lookX, 0.3);
   assert.equal(r.lookY, 0);
-  assert.equal(r.close, false);
-  assert.equal(readPads([pad(undefined, [12]), pad(undefined, [13, 15])], false).f, 0);
+  assert.equal(readPads([pad(undefined, [12]), pad(undefined, [13, 15])]).f, 0);
 });
 
-test('the closing button counts on its press edge, one flag for every controller', () => {
-  let held = false;
+test('the closing buttons (1 and 8) count on their press edge, on any controller', () => {
+  const was = new Map();
   const seen = [];
   for (const pads of [
+    [pad(undefined, [1]), pad()], // held as the place opens: not a press
     [pad(), pad()],
     [pad(undefined, [1]), pad()],
-    [pad(undefined, [1]), pad(undefined, [8])], // still held: no second close
-    [pad(), pad(undefined, [8])],
-    [pad(), pad()],
+    [pad(undefined, [1]), pad(undefined, [8])], // the second controller's own press
+    [pad(undefined, [1]), pad(undefined, [8])], // both still held: none
+    [pad(undefined, [0, 2, 3]), pad()], // other buttons do not close
     [pad(), pad(undefined, [8])],
   ]) {
-    const r = readPads(pads, held);
-    held = r.closeHeld;
-    seen.push(r.close);
+    const edges = padEdges(
+      pads.map((p, index) => ({ ...p, index })),
+      was,
+    );
+    seen.push(edges.some((p) => PAD_CLOSE.some((k) => p.pressed[k])));
   }
-  assert.deepEqual(seen, [false, true, false, false, false, true]);
+  assert.deepEqual(seen, [false, false, true, true, false, false, true]);
 });

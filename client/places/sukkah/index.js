@@ -205,6 +205,7 @@ function showOutside(S) {
 }
 
 const place = definePlace({
+  name: 'roof',
   overlayId: 'sukka',
   hook: '__sukka',
   folder: 'sukka',

@@ -8,6 +8,7 @@ const WALL = [-4, -4.2, 4, -4.0];
 const TABLE = [1.2, -1.4, 2.4, -0.6];
 
 const place = definePlace({
+  name: 'framedemo',
   overlayId: 'framedemo',
   hook: '__framedemo',
   folder: 'yeshiva',

@@ -1,53 +1,26 @@
-// The place's own listeners: keys on the window in the capture phase (the game's input layer
-// sees none of them while a place is open), focus loss, resize, drag to look on the canvas and
-// the fingers on the arrow pad. bindInput returns the function that removes them all.
+// The pointers of a 3D place: drag to look on the canvas and the fingers on the arrow pad. Keys,
+// focus loss, resizing and waking the audio on a press are the host's; these listeners are made
+// through it too (ctx.on), so closing removes them.
 import { clamp, padValues } from './walk.js';
 
-const NO_DEFAULT = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space']);
+/** What the game never sees while a 3D place is open, nor the page scrolls by. */
+export const NO_DEFAULT = new Set([
+  'ArrowUp',
+  'ArrowDown',
+  'ArrowLeft',
+  'ArrowRight',
+  'Space',
+  'Escape',
+]);
 const LOOK_TOUCH = 0.006;
 const LOOK_MOUSE = 0.004;
 
 /**
- * S: the place state. h: { win, canvas, pad (buildPad's record or null), pitchMin, pitchMax,
- * close(), toggleView() (or null), wake(fromKey), resize(), key(S, e) (the place's own) }.
+ * S: the place state. h: { on (the host's ctx.on), canvas, pad (buildPad's record or null),
+ * pitchMin, pitchMax }. Returns `lift()`, which lets go of every finger (focus lost).
  */
-export function bindInput(S, h) {
-  const off = [];
-  const on = (target, type, fn, opts) => {
-    target.addEventListener(type, fn, opts);
-    off.push(() => target.removeEventListener(type, fn, opts));
-  };
-
-  on(
-    h.win,
-    'keydown',
-    (e) => {
-      e.stopPropagation();
-      if (!S.alive) return;
-      if (e.code === 'Escape') {
-        e.preventDefault();
-        h.close();
-        return;
-      }
-      if (NO_DEFAULT.has(e.code)) e.preventDefault();
-      S.keys[e.code] = true;
-      if (e.code === 'KeyV' && !e.repeat && h.toggleView) h.toggleView();
-      h.wake(true);
-      if (h.key) h.key(S, e);
-    },
-    true,
-  );
-  on(
-    h.win,
-    'keyup',
-    (e) => {
-      e.stopPropagation();
-      if (NO_DEFAULT.has(e.code)) e.preventDefault();
-      delete S.keys[e.code];
-    },
-    true,
-  );
-
+export function bindPointers(S, h) {
+  const { on } = h;
   const fingers = new Map();
   const padUpdate = () => {
     const r = padValues([...fingers.values()]);
@@ -55,17 +28,10 @@ export function bindInput(S, h) {
     S.pad.t = r.t;
     if (h.pad) h.pad.light(r.lit);
   };
-  on(h.win, 'blur', () => {
-    for (const k of Object.keys(S.keys)) delete S.keys[k];
-    fingers.clear();
-    padUpdate();
-  });
-  on(h.win, 'resize', h.resize);
 
   // Drag to look: any pointer pressed on the canvas itself.
   const looks = new Map();
   on(h.canvas, 'pointerdown', (e) => {
-    h.wake(false);
     try {
       h.canvas.setPointerCapture(e.pointerId);
     } catch {
@@ -102,7 +68,6 @@ export function bindInput(S, h) {
     on(el, 'pointerdown', (e) => {
       e.preventDefault();
       e.stopPropagation();
-      h.wake(false);
       try {
         el.setPointerCapture(e.pointerId);
       } catch {
@@ -124,7 +89,7 @@ export function bindInput(S, h) {
   }
 
   return () => {
-    for (const f of off) f();
-    off.length = 0;
+    fingers.clear();
+    padUpdate();
   };
 }

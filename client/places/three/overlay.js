@@ -1,5 +1,5 @@
-// The place's full-window layer: its canvas, the shared button look, the hint box, the
-// tap-to-hear layer and, on touch devices, the arrow pad.
+// What a 3D place lays in the host's layer: its canvas, the shared button look, the hint box and,
+// on touch devices, the arrow pad. The layer itself and the tap-to-hear layer are the host's.
 
 const BUTTON_CSS =
   'position:absolute;z-index:3;border:2px solid rgba(255,255,255,.6);' +
@@ -19,18 +19,15 @@ function style(el, css) {
 }
 
 /**
- * Builds the layer. o: { id, hintTop, hintHidden, tapHtml }. Returns the elements and
- * `button(html, css, onPress, aria)`, which adds a button that takes its press for itself.
+ * Fills the host's layer. o: { hintTop, hintHidden }. Returns the elements (the layer as
+ * `overlay`, the host's tap layer as `tap`) and `button(html, css, onPress, aria)`, which adds a
+ * button that takes its press for itself.
  */
-export function buildOverlay(doc, o) {
-  const overlay = doc.createElement('div');
-  overlay.id = o.id;
-  overlay.style.cssText =
-    'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;' +
-    '-webkit-user-select:none;overflow:hidden;font-family:Rubik,sans-serif;';
+export function buildOverlay(ctx, o) {
+  const { doc, layer } = ctx;
   const canvas = doc.createElement('canvas');
   canvas.style.cssText = 'position:absolute;inset:0;width:100%;height:100%;display:block;';
-  overlay.appendChild(canvas);
+  layer.appendChild(canvas);
 
   const hint = doc.createElement('div');
   hint.style.cssText =
@@ -39,34 +36,12 @@ export function buildOverlay(doc, o) {
     'font:600 15px Rubik,sans-serif;padding:8px 16px;pointer-events:none;text-align:center;' +
     'transition:opacity 1s;white-space:nowrap;opacity:0;';
   if (o.hintHidden) hint.style.display = 'none';
-  overlay.appendChild(hint);
+  layer.appendChild(hint);
 
-  const tap = doc.createElement('div');
-  tap.style.cssText =
-    'position:absolute;inset:0;z-index:2;background:rgba(0,0,0,.45);color:#fff;' +
-    'font:bold 20px Rubik,sans-serif;display:none;align-items:center;justify-content:center;' +
-    'flex-direction:column;text-align:center;cursor:pointer;';
-  tap.innerHTML = o.tapHtml || '';
-  overlay.appendChild(tap);
+  const button = (html, css, onPress, aria) =>
+    style(ctx.button(html, BUTTON_CSS, onPress, aria), css || {});
 
-  function button(html, css, onPress, aria) {
-    const b = doc.createElement('button');
-    b.type = 'button';
-    b.style.cssText = BUTTON_CSS;
-    style(b, css || {});
-    b.innerHTML = html;
-    if (aria) b.setAttribute('aria-label', aria);
-    b.addEventListener('pointerdown', (e) => {
-      e.preventDefault();
-      e.stopPropagation();
-      onPress(e);
-    });
-    overlay.appendChild(b);
-    return b;
-  }
-
-  doc.body.appendChild(overlay);
-  return { overlay, canvas, hint, tap, button };
+  return { overlay: layer, canvas, hint, tap: ctx.tap, button };
 }
 
 /** The exit button's place: top left, inside the safe area. */

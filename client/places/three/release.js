@@ -1,5 +1,6 @@
-// Closing a place releases what it made: every geometry and material in the scene, and every
-// texture reachable from those materials (maps on any property, shader uniforms), each once.
+// Closing a place releases what it made: every geometry and material in the scene, every
+// texture reachable from those materials (maps on any property, shader uniforms), and the
+// objects that hold buffers of their own (an instanced mesh's per-instance data), each once.
 
 function texturesOf(mat, out) {
   for (const v of Object.values(mat)) {
@@ -20,6 +21,7 @@ export function gather(root) {
   const materials = new Set();
   const textures = new Set();
   const lights = new Set();
+  const objects = new Set();
   const addMat = (m) => {
     if (!m) return;
     for (const one of Array.isArray(m) ? m : [m]) {
@@ -35,9 +37,10 @@ export function gather(root) {
     addMat(o.customDepthMaterial);
     addMat(o.customDistanceMaterial);
     if (o.isLight && o.shadow) lights.add(o);
+    else if (o !== root && typeof o.dispose === 'function') objects.add(o);
   });
   for (const t of [root.background, root.environment]) if (t && t.isTexture) textures.add(t);
-  return { geometries, materials, textures, lights };
+  return { geometries, materials, textures, lights, objects };
 }
 
 /** Disposes everything under `root`; each failure is swallowed so the rest still goes. */
@@ -54,9 +57,11 @@ export function releaseScene(root) {
   for (const x of g.materials) tryDo(() => x.dispose());
   for (const x of g.textures) tryDo(() => x.dispose());
   for (const l of g.lights) tryDo(() => l.shadow.dispose());
+  for (const o of g.objects) tryDo(() => o.dispose());
   return {
     geometries: g.geometries.size,
     materials: g.materials.size,
     textures: g.textures.size,
+    objects: g.objects.size,
   };
 }

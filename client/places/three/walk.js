@@ -27,7 +27,6 @@ const PAD_SIDE = 0.22;
 
 // Controllers: small axis values are drift, not input.
 const AXIS_DEAD = 0.2;
-const CLOSE_BUTTONS = [1, 8];
 
 export const clamp = (v, lo, hi) => (v < lo ? lo : v > hi ? hi : v);
 const ease = (from, to, k) => from + (to - from) * Math.min(1, k);
@@ -125,11 +124,10 @@ const down = (b) => !!b && (b.pressed || b.value > 0.5);
 
 /**
  * Every connected controller, summed: walk and turn from the left stick and the d-pad, look
- * from the right stick. `close` is true only on the frame a closing button goes down (one flag
- * for all controllers, passed back in as closeWasHeld).
+ * from the right stick. (Its closing buttons are the host's: press edges, see padEdges.)
  */
-export function readPads(pads, closeWasHeld) {
-  const r = { f: 0, t: 0, s: 0, lookX: 0, lookY: 0, close: false, closeHeld: false };
+export function readPads(pads) {
+  const r = { f: 0, t: 0, s: 0, lookX: 0, lookY: 0 };
   for (const p of pads || []) {
     if (!p || p.connected === false) continue;
     const a = p.axes || [];
@@ -140,8 +138,6 @@ export function readPads(pads, closeWasHeld) {
     r.lookY += axis(a[3]);
     r.f += (down(b[12]) ? 1 : 0) - (down(b[13]) ? 1 : 0);
     r.t += (down(b[14]) ? 1 : 0) - (down(b[15]) ? 1 : 0);
-    if (CLOSE_BUTTONS.some((i) => down(b[i]))) r.closeHeld = true;
   }
-  r.close = r.closeHeld && !closeWasHeld;
   return r;
 }

@@ -48,7 +48,7 @@ function build(S, kit) {
     subs: subtitleOverlay(S, kit),
   });
   // A press on the canvas or the pad asks the film to play again, if it was refused.
-  kit.overlay.addEventListener('pointerdown', () => tryPlay(teacher.video), true);
+  kit.on(kit.overlay, 'pointerdown', () => tryPlay(teacher.video), true);
   kit.showHint(openingHint(kit.isTouch), HINT_SECS);
 }
 
@@ -68,6 +68,7 @@ function tick(S, dt) {
 }
 
 const place = definePlace({
+  name: 'classroom',
   overlayId: 'yclass',
   hook: '__yeshiva',
   folder: 'yeshiva',
