@@ -27,6 +27,13 @@ fi
 if [ "$want" = test ]; then
   # wine64 is the loader; the wine package puts `wine`, `wineboot` and `wineserver` on PATH.
   have_cmd wine || need+=(wine wine64)
+  # The browser smoke's other engines, drawn on an Xvfb screen with Mesa's WebGL: Firefox ESR, and
+  # WebKitGTK's MiniBrowser with its WebDriver.
+  have_cmd firefox-esr || need+=(firefox-esr)
+  have_cmd WebKitWebDriver || need+=(webkit2gtk-driver)
+  have_cmd Xvfb || need+=(xvfb)
+  have_cmd xauth || need+=(xauth)
+  dpkg -s libgl1-mesa-dri >/dev/null 2>&1 || need+=(libgl1-mesa-dri)
 fi
 have_cmd ffmpeg || need+=(ffmpeg)
 have_cmd sox || need+=(sox)

@@ -1,7 +1,7 @@
 // The films (assets/film/) and the boxing broadcast's recordings (assets/sfx/box-*.mp3): the
-// boxing loop of Sarno and Brock Almer with its still, Sarno's dance, the announcer's intro
-// with its bells, the punch and the winner's fanfare. Frames are painted with the characters'
-// own painter and encoded with ffmpeg; voices come from espeak-ng.
+// boxing loop of Sarno and Brock Almer (also in WebM, for browsers without H.264) with its still,
+// Sarno's dance, the announcer's intro with its bells, the punch and the winner's fanfare. Frames
+// are painted with the characters' own painter and encoded with ffmpeg; voices from espeak-ng.
 import path from 'node:path';
 import { mulberry32, seedOf } from '../lib/rng.mjs';
 import { writeMp3, normalize } from '../lib/dsp.mjs';
@@ -109,6 +109,7 @@ export async function generate({ out }) {
   await saveJpeg(still.paint(0), out, 'film/sarno-box2-hold.jpg', 86);
   const jobs = [
     encodeFilm(path.join(out, 'film/sarno-box2.mp4'), {
+      webm: path.join(out, 'film/sarno-box2.webm'),
       W: 576,
       H: 384,
       fps: FPS,

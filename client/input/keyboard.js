@@ -10,7 +10,8 @@ export const KEYMAP = {
   B: ['KeyX', 'KeyJ', 'ShiftLeft', 'ShiftRight'],
   X: ['KeyC', 'KeyI'],
   Y: ['KeyV', 'KeyU'],
-  start: ['Enter', 'Escape', 'KeyP'],
+  // The keypad's Enter is Enter to a player (and some browser drivers send it for Enter).
+  start: ['Enter', 'NumpadEnter', 'Escape', 'KeyP'],
   select: ['Backspace', 'Tab'],
 };
 

@@ -1,5 +1,7 @@
 // The game script: owns the canvas and the frame loop. Subsystem modules imported here register
 // their scenes and extend ZT; the save is read before boot, and window.ZT is published last.
+// The error record comes first, so it hears everything after it.
+import '../shell/errors.js';
 import { CHARS, ZT_CHAR_H3 } from '../shell/characters.js';
 import { boot } from '../shell/boot.js';
 import { getRooms } from '../shell/globals.js';

@@ -16,6 +16,8 @@ export const PLACES = {
 };
 
 const NOT_OPEN = 'עס איז נאך פארמאכט · Not open yet';
+// An opener that throws is most often a browser without what the place needs (no WebGL).
+const CANNOT_SHOW = 'דא קען מען עס נישט ווייזן · This browser cannot show this place';
 
 /** The loading seam (tests replace `load`). The address is put together at run time so the
  * bundler leaves the on-demand modules alone; it resolves against js/game.js. */
@@ -69,6 +71,7 @@ export async function openPlace(place, leave) {
     mod[p.opener](placeOptions(place, back));
   } catch (e) {
     console.error(`the ${place} could not open`, e);
+    toast(CANNOT_SHOW);
     back();
   }
 }

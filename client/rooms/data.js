@@ -327,7 +327,12 @@ const PIPE_ROOMS = {
     music: 'none',
     w: 40,
     bg: wall('#1a1240', '#0a0820', 'none'),
-    film: { src: 'assets/film/sarno-box2.mp4?v=1', loop: true, fight: true },
+    film: {
+      src: 'assets/film/sarno-box2.mp4?v=1',
+      webm: 'assets/film/sarno-box2.webm?v=1',
+      loop: true,
+      fight: true,
+    },
   },
 };
 

@@ -2,6 +2,7 @@
 // the fight's broadcast layer fitted to the video's picture, a Skip button and a play button for
 // when the browser will not start the film by itself. It shows the film record each frame and
 // tells the film what the page did through `hooks`; it decides nothing itself.
+import { pickFilm } from '../shell/media.js';
 
 const CSS = `
 .ztf{position:fixed;inset:0;z-index:50;background:#000;overflow:hidden;touch-action:none}
@@ -136,7 +137,10 @@ export function openFilmView(film, hooks) {
   video.loop = !!film.rec.loop;
   // Sound off in the game silences the clip too.
   video.muted = !!globalThis.ZTAudio?.muted;
-  video.src = film.rec.src;
+  video.src = pickFilm((type) => video.canPlayType(type), {
+    mp4: film.rec.src,
+    webm: film.rec.webm,
+  });
   const layer = film.fight ? el('div', 'ztf-layer', root) : null;
   const parts = {};
   if (layer) {

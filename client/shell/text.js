@@ -106,24 +106,27 @@ function paint(g, str, x, y, col, lw) {
 }
 
 // The string painted once at scale k: its canvas and where its anchor sits in it (virtual px).
-function painted(c, str, font, align, col, lw, k) {
+// It is laid out at its size in pixels (size x k) rather than at its virtual size and scaled:
+// some browsers (WebKit) lay a small font out on whole pixels at its own size, and the spaces
+// between its words all but vanish once scaled up.
+function painted(c, str, size, weight, align, col, lw, k) {
+  const font = fontFor(str, size * k, weight);
   const key = `${k}|${font}|${align}|${col}|${lw}|${str}`;
   let e = TEXTS.get(key);
   if (e) return e;
   if (TEXTS.size >= TEXT_CAP) TEXTS.clear();
   setUp(c, str, font, align);
   const mt = c.measureText(str);
-  const pad = lw / 2 + 1;
+  const pad = (lw / 2 + 1) * k;
   const ax = pad + Math.max(0, mt.actualBoundingBoxLeft);
   const ay = pad + Math.max(0, mt.actualBoundingBoxAscent);
   const w = ax + Math.max(0, mt.actualBoundingBoxRight) + pad;
   const h = ay + Math.max(0, mt.actualBoundingBoxDescent) + pad;
-  const cv = makeCanvas(w * k, h * k);
+  const cv = makeCanvas(w, h);
   const g = cv.getContext('2d');
-  g.scale(k, k);
   setUp(g, str, font, align);
-  paint(g, str, ax, ay, col, lw);
-  e = { cv, ax, ay };
+  paint(g, str, ax, ay, col, lw * k);
+  e = { cv, ax: ax / k, ay: ay / k };
   TEXTS.set(key, e);
   return e;
 }
@@ -137,12 +140,10 @@ export function plainScale(c) {
 
 // Copies the painted string at whole pixels when the transform is a plain scale and move and
 // the font has arrived (else the fallback face would be kept); false when it cannot.
-function fromCache(c, str, x, y, font, align, col, lw) {
-  const m = plainScale(c);
-  if (!m) return false;
+function fromCache(c, m, str, x, y, size, weight, align, col, lw) {
   const fonts = globalThis.document?.fonts;
-  if (!fonts || !fonts.check(font, str)) return false;
-  const e = painted(c, str, font, align, col, lw, m.a);
+  if (!fonts || !fonts.check(fontFor(str, size, weight), str)) return false;
+  const e = painted(c, str, size, weight, align, col, lw, m.a);
   c.setTransform(1, 0, 0, 1, 0, 0);
   c.drawImage(e.cv, Math.round(m.a * (x - e.ax) + m.e), Math.round(m.d * (y - e.ay) + m.f));
   return true;
@@ -158,15 +159,21 @@ export function txt(s, x, y, size, col = '#fff', align = 'center', opt = {}) {
   const c = getCtx();
   if (!c) return;
   const str = bidiLine(s);
-  const font = fontFor(str, size, opt.weight ?? 700);
+  const weight = opt.weight ?? 700;
   let lw = 0;
   if (opt.outline !== false)
     lw = typeof opt.outline === 'number' ? opt.outline : Math.max(1.5, 0.18 * size);
   c.save();
   if (opt.alpha !== undefined) c.globalAlpha *= opt.alpha;
-  if (opt.cache === false || !fromCache(c, str, x, y, font, align, col, lw)) {
-    setUp(c, str, font, align);
+  const m = plainScale(c);
+  if (!m) {
+    setUp(c, str, fontFor(str, size, weight), align);
     paint(c, str, x, y, col, lw);
+  } else if (opt.cache === false || !fromCache(c, m, str, x, y, size, weight, align, col, lw)) {
+    // At its size in pixels, as painted copies are (see painted).
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    setUp(c, str, fontFor(str, size * m.a, weight), align);
+    paint(c, str, m.a * x + m.e, m.d * y + m.f, col, lw * m.a);
   }
   c.restore();
 }

@@ -103,21 +103,37 @@ test('the door: up opens it once, the classroom opens at 1.25 s, leaving closes 
 
 test('a place that cannot load or throws while opening is left at once', async () => {
   const cases = [
-    ['a module that fails to load', () => Promise.reject(new Error('404'))],
-    ['an opener that throws', async () => ({ openClass: () => assert.fail('thrown') })],
+    ['a module that fails to load', () => Promise.reject(new Error('404')), /Not open yet/],
+    [
+      'an opener that throws',
+      async () => ({ openClass: () => assert.fail('thrown') }),
+      /This browser cannot show this place/,
+    ],
   ];
   const { error, warn } = console;
-  for (const [what, load] of cases) {
-    placeIO.load = load;
-    delete placeIO.modules.classroom;
-    let left = 0;
-    console.error = console.warn = () => {};
-    try {
-      await openPlace('classroom', () => (left += 1));
-    } finally {
-      Object.assign(console, { error, warn });
+  // The player is told why, on the page's toast line.
+  const line = { textContent: '', classList: { add() {}, remove() {} } };
+  const hadDocument = 'document' in globalThis;
+  const doc = globalThis.document;
+  globalThis.document = { getElementById: (id) => (id === 'toast' ? line : null) };
+  try {
+    for (const [what, load, said] of cases) {
+      placeIO.load = load;
+      delete placeIO.modules.classroom;
+      let left = 0;
+      line.textContent = '';
+      console.error = console.warn = () => {};
+      try {
+        await openPlace('classroom', () => (left += 1));
+      } finally {
+        Object.assign(console, { error, warn });
+      }
+      assert.equal(left, 1, what);
+      assert.match(line.textContent, said, what);
     }
-    assert.equal(left, 1, what);
+  } finally {
+    if (hadDocument) globalThis.document = doc;
+    else delete globalThis.document;
   }
   // Through the door: the player is back on the street with the song playing.
   placeLink.open = (place, leave) => openPlace(place, leave);

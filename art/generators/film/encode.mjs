@@ -34,9 +34,10 @@ function writeWav(file, chans) {
 
 /**
  * Encodes `frames` frames of W × H at `fps`, each painted by paint(i) (a canvas), with the
- * sound `chans`, into `file`. Resolves when ffmpeg is done.
+ * sound `chans`, into `file`; with `webm`, from the same frames also VP9 with Opus into that
+ * file, for browsers that play no H.264. Resolves when ffmpeg is done.
  */
-export async function encodeFilm(file, { W, H, fps, frames, paint, chans, crf = 23 }) {
+export async function encodeFilm(file, { W, H, fps, frames, paint, chans, crf = 23, webm }) {
   fs.mkdirSync(path.dirname(file), { recursive: true });
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'zt-film-'));
   const wav = path.join(tmp, 'sound.wav');
@@ -51,6 +52,13 @@ export async function encodeFilm(file, { W, H, fps, frames, paint, chans, crf = 
   args.push('-c:a', 'aac', '-b:a', '96k', '-shortest', '-movflags', '+faststart');
   args.push('-map_metadata', '-1', '-fflags', '+bitexact', '-flags:v', '+bitexact');
   args.push('-flags:a', '+bitexact', file);
+  if (webm) {
+    args.push('-map', '0:v', '-map', '1:a', '-c:v', 'libvpx-vp9', '-b:v', '0', '-crf', '34');
+    args.push('-deadline', 'good', '-cpu-used', '4', '-row-mt', '0', '-threads', '1');
+    args.push('-pix_fmt', 'yuv420p', '-g', String(fps), '-c:a', 'libopus', '-b:a', '96k');
+    args.push('-shortest', '-map_metadata', '-1', '-fflags', '+bitexact', '-flags:v', '+bitexact');
+    args.push('-flags:a', '+bitexact', webm);
+  }
   const ff = spawn('ffmpeg', args, { stdio: ['pipe', 'ignore', 'pipe'] });
   let err = '';
   ff.stderr.on('data', (d) => (err += d));

@@ -52,9 +52,8 @@ function paintedNonsense(size, lines, k) {
   const w = Math.max(...lines.map((s) => g0.measureText(s).width)) + lw + 2;
   const h = (lines.length - 1) * size * 0.95 + 1.4 * size + lw;
   const cv = surface(w * k, h * k);
-  const g = cv.getContext('2d');
-  g.scale(k, k);
-  paintNonsense(g, w / 2, h / 2, size, lines);
+  // at its size in pixels, not scaled up: see painted in shell/text.js
+  paintNonsense(cv.getContext('2d'), (w * k) / 2, (h * k) / 2, size * k, lines);
   e = { cv, ax: w / 2, ay: h / 2 };
   LABELS.set(key, e);
   return e;
