@@ -3,39 +3,48 @@ BUILD := build
 BUILD_WIN := build-win
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 NODE_TEST := node --test
+# Prefixes a suite's command so it prints its own time.
+TIMED := tools/timed
 
-.PHONY: run test build windows setup lint unit e2e ctest smoke-windows bench clean
+.PHONY: run test build windows setup lint unit e2e smoke ctest smoke-windows bench clean
 
 run: SETUP_FOR := run
 run: build
 	$(BUILD)/bin/zaltov
 
 test: SETUP_FOR := test
-test: build lint ctest unit e2e smoke-windows
+test: build lint ctest unit e2e smoke smoke-windows
 
 setup:
 	tools/setup.sh $(or $(SETUP_FOR),test)
 
 # The lock lets several builds of one work tree take turns instead of racing.
 build: setup
-	flock $(CURDIR)/.build.lock sh -c 'cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build $(BUILD) -j $(JOBS)'
+	flock $(CURDIR)/.build.lock $(TIMED) build sh -c 'cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build $(BUILD) -j $(JOBS)'
 
+# eslint and prettier keep what they found per file content, so unchanged files are not read again.
+LINT_CACHE := --cache --cache-strategy content
 lint:
-	npx depcruise client --config .dependency-cruiser.cjs --output-type err
-	npx eslint --max-warnings 0 .
-	npx prettier --check .
+	$(TIMED) layers npx depcruise client --config .dependency-cruiser.cjs --output-type err
+	$(TIMED) eslint npx eslint --max-warnings 0 $(LINT_CACHE) --cache-location node_modules/.cache/eslint/ .
+	$(TIMED) prettier npx prettier --check $(LINT_CACHE) .
 
 ctest:
-	ctest --test-dir $(BUILD) --output-on-failure -j 1
+	$(TIMED) ctest ctest --test-dir $(BUILD) --output-on-failure -j 1
 
 unit:
-	$(NODE_TEST) tests/unit/*.test.mjs
+	$(TIMED) unit $(NODE_TEST) tests/unit/*.test.mjs
 
-# One file at a time: every e2e file starts the real launcher on the fixed port.
+# One file at a time (every e2e file starts the real launcher on the fixed port), each timed.
 e2e:
-	@failed=""; for f in tests/e2e/*.test.mjs; do \
-	  $(NODE_TEST) --test-concurrency=1 "$$f" || failed="$$failed $$f"; done; \
-	if [ -n "$$failed" ]; then echo "e2e failed:$$failed"; exit 1; fi
+	tools/e2e.sh
+
+# The browser smoke: one short journey in Chromium, Firefox ESR and WebKitGTK (the last two on
+# an Xvfb screen), each engine printing its steps and timed; all three run before a failure counts.
+smoke:
+	@failed=""; for e in chromium firefox webkit; do \
+	  $(TIMED) smoke-$$e $(NODE_TEST) --test-concurrency=1 tests/smoke/$$e.test.mjs || failed="$$failed $$e"; \
+	done; if [ -n "$$failed" ]; then echo "smoke failed:$$failed"; exit 1; fi
 
 windows: SETUP_FOR := windows
 windows: build

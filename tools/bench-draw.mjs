@@ -7,15 +7,10 @@
 // 95th percentile moves by a millisecond or more from run to run.
 //   node tools/bench-draw.mjs [--origin http://127.0.0.1:47613] [--frames 240] [--rounds 3]
 // Without --origin it starts the built launcher (build/bin/zaltov) for the run.
-import { ORIGIN, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
+import { gotoTitle, num, quantile, runMain, withBrowser } from './bench/browser.mjs';
 
-const arg = (k, d) => {
-  const a = process.argv.indexOf(k);
-  return a >= 0 ? process.argv[a + 1] : d;
-};
-const origin = arg('--origin', null);
-const FRAMES = Number(arg('--frames', 240));
-const ROUNDS = Number(arg('--rounds', 3));
+const FRAMES = num('--frames', 240);
+const ROUNDS = num('--rounds', 3);
 const SETTLE_MS = 4000; // long enough for the level's big pictures to decode
 
 // In the page: replace the level scene's draw with a timed one that also scrolls the camera.
@@ -46,45 +41,33 @@ function timeLevel(frames) {
 }
 
 async function main() {
-  const launcher = origin ? null : await startLauncher();
-  const b = await openBrowser({ width: 1920, height: 1080 });
-  try {
-    await b.page.goto(`${origin || ORIGIN}/`);
-    await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
-      timeout: 30000,
-    });
-    const view = await b.page.evaluate(() => window.ZT.view);
+  await withBrowser({ width: 1920, height: 1080 }, async ({ page, origin }) => {
+    await gotoTitle(page, `${origin}/`);
+    const view = await page.evaluate(() => window.ZT.view);
     console.log(
       `canvas ${view.W}x${view.H}, scale ${view.SC}, ${ROUNDS} x ${FRAMES} frames per level`,
     );
     console.log('level  key   median ms   p95 ms   max ms');
-    const levels = await b.page.evaluate(() => window.ZT.LEVEL_INFO.length);
+    const levels = await page.evaluate(() => window.ZT.LEVEL_INFO.length);
     for (let i = 0; i < levels; i++) {
       const ms = [];
       let info = null;
       for (let r = 0; r < ROUNDS; r++) {
-        await b.page.evaluate((idx) => {
+        await page.evaluate((idx) => {
           window.ZT.loadLevel(idx);
           window.ZT.go('level');
         }, i);
-        await b.page.waitForTimeout(SETTLE_MS);
-        info = await b.page.evaluate(() => [window.ZT.LV.name, window.ZT.LV.key]);
-        ms.push(...(await b.page.evaluate(timeLevel, FRAMES)));
+        await page.waitForTimeout(SETTLE_MS);
+        info = await page.evaluate(() => [window.ZT.LV.name, window.ZT.LV.key]);
+        ms.push(...(await page.evaluate(timeLevel, FRAMES)));
       }
       ms.sort((a, c) => a - c);
-      const q = (p) => ms[Math.min(ms.length - 1, Math.floor(p * ms.length))];
       console.log(
-        `${info[0].padEnd(6)} ${info[1].padEnd(5)} ${q(0.5).toFixed(2).padStart(9)} ` +
-          `${q(0.95).toFixed(2).padStart(8)} ${ms[ms.length - 1].toFixed(2).padStart(8)}`,
+        `${info[0].padEnd(6)} ${info[1].padEnd(5)} ${quantile(ms, 0.5).toFixed(2).padStart(9)} ` +
+          `${quantile(ms, 0.95).toFixed(2).padStart(8)} ${ms[ms.length - 1].toFixed(2).padStart(8)}`,
       );
     }
-  } finally {
-    await b.close();
-    await launcher?.stop();
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+runMain(import.meta.url, main);

@@ -5,21 +5,15 @@
 // done at the size the film chose for this page (from what its heaviest moments cost, timed when
 // its pictures came in) and again at the window's full size. Prints the cost the film measured,
 // the size it chose, and p50/p95/max per run, then the medians of the runs.
-//   node tools/bench-finale.mjs [--runs 3]
+//   node tools/bench-finale.mjs [--runs 3] [--origin http://127.0.0.1:47613]
 // Builds nothing: run `make build` first.
-import { pathToFileURL } from 'node:url';
-import { ORIGIN, filmReady, frames, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
+import { filmReady, frames } from '../tests/e2e/harness.mjs';
+import { median, num, quantile, runMain, withBrowser } from './bench/browser.mjs';
 
 const SIZES = [
   [1920, 1080],
   [1280, 720],
 ];
-
-function args() {
-  const a = process.argv.slice(2);
-  const get = (k, d) => (a.includes(k) ? Number(a[a.indexOf(k) + 1]) : d);
-  return { runs: get('--runs', 3) };
-}
 
 const filmState = (page) => page.evaluate(() => window.__film.filmProbe.state());
 
@@ -40,25 +34,22 @@ async function drawTimes(page, scale) {
     ms.push(...(await filmState(page)).drawMs.slice(1));
   }
   ms.sort((x, y) => x - y);
-  const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))];
+  const at = (q) => quantile(ms, q);
   return { n: ms.length, p50: at(0.5), p95: at(0.95), max: ms[ms.length - 1] };
 }
 
-const median = (xs) => [...xs].sort((x, y) => x - y)[Math.floor(xs.length / 2)];
 const f1 = (v) => v.toFixed(1);
 
 async function main() {
-  const { runs } = args();
-  const launcher = await startLauncher();
-  const b = await openBrowser({ width: SIZES[0][0], height: SIZES[0][1] });
-  try {
-    const { page } = b;
+  const runs = num('--runs', 3);
+  const [w0, h0] = SIZES[0];
+  await withBrowser({ width: w0, height: h0 }, async ({ page, origin }) => {
     for (const [w, h] of SIZES) {
       const chosen = [];
       const full = [];
       for (let i = 0; i < runs; i++) {
         await page.setViewportSize({ width: w, height: h });
-        await page.goto(`${ORIGIN}/?finale=1&auto=1`);
+        await page.goto(`${origin}/?finale=1&auto=1`);
         await filmReady(page);
         const s = await filmState(page);
         const c = await drawTimes(page, null);
@@ -78,15 +69,7 @@ async function main() {
           `(full size: p50 ${m(full, 'p50')} ms, p95 ${m(full, 'p95')} ms)`,
       );
     }
-  } finally {
-    await b.close();
-    await launcher.stop();
-  }
-}
-
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  main().catch((e) => {
-    console.error(e);
-    process.exit(1);
   });
 }
+
+runMain(import.meta.url, main);

@@ -4,14 +4,9 @@
 // callback is timed where it runs.
 //   node tools/bench-frame.mjs [--origin http://127.0.0.1:47613] [--frames 240]
 // Without --origin it starts the built launcher (build/bin/zaltov) for the run.
-import { ORIGIN, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
+import { gotoTitle, num, quantile, runMain, withBrowser } from './bench/browser.mjs';
 
-const arg = (k, d) => {
-  const a = process.argv.indexOf(k);
-  return a >= 0 ? process.argv[a + 1] : d;
-};
-const origin = arg('--origin', null);
-const FRAMES = Number(arg('--frames', 240));
+const FRAMES = num('--frames', 240);
 
 function timeFrames() {
   const raf = window.requestAnimationFrame.bind(window);
@@ -43,34 +38,22 @@ async function measure(page, scene) {
     scene,
   );
   ms.sort((a, b) => a - b);
-  const q = (p) => ms[Math.min(ms.length - 1, Math.floor(p * ms.length))];
-  return { scene, frames: ms.length, median: q(0.5), p95: q(0.95) };
+  return { scene, frames: ms.length, median: quantile(ms, 0.5), p95: quantile(ms, 0.95) };
 }
 
 async function main() {
-  const launcher = origin ? null : await startLauncher();
-  const b = await openBrowser({ width: 1920, height: 1080 });
-  try {
-    await b.context.addInitScript(timeFrames);
-    await b.page.goto(`${origin || ORIGIN}/`);
-    await b.page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
-      timeout: 30000,
-    });
-    const view = await b.page.evaluate(() => window.ZT.view);
+  const prepare = (b) => b.context.addInitScript(timeFrames);
+  await withBrowser({ width: 1920, height: 1080, prepare }, async ({ page, origin }) => {
+    await gotoTitle(page, `${origin}/`);
+    const view = await page.evaluate(() => window.ZT.view);
     console.log(`canvas ${view.W}x${view.H}, scale ${view.SC}, ${FRAMES} frames per scene`);
     for (const scene of ['loading', 'title']) {
-      const r = await measure(b.page, scene);
+      const r = await measure(page, scene);
       console.log(
         `${r.scene.padEnd(8)} frame cost: median ${r.median.toFixed(3)} ms, p95 ${r.p95.toFixed(3)} ms (${r.frames} frames)`,
       );
     }
-  } finally {
-    await b.close();
-    await launcher?.stop();
-  }
+  });
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+runMain(import.meta.url, main);

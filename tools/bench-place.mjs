@@ -5,12 +5,13 @@
 // are measured for a few seconds once the place's pictures are in and after a warm-up. Prints fps
 // and p50/p95/p99 per run and the median of the runs.
 //   node tools/bench-place.mjs <classroom|roof|demo> [--runs 3] [--secs 5] [--warm 2]
+//     [--origin http://127.0.0.1:47613]
 // Builds nothing: run `make build` first. `demo` is the frame's own small test place.
 import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import * as esbuild from 'esbuild';
-import { ORIGIN, ROOT, openBrowser, startLauncher } from '../tests/e2e/harness.mjs';
+import { ROOT } from '../tests/e2e/harness.mjs';
+import { gotoTitle, median, num, quantile, runMain, withBrowser, words } from './bench/browser.mjs';
 
 // Each place: its module, opener, hook, and the spots to measure (x, z, yaw; none = the start).
 const PLACES = {
@@ -32,14 +33,12 @@ const PLACES = {
 };
 
 function args() {
-  const a = process.argv.slice(2);
-  const get = (k, d) => (a.includes(k) ? Number(a[a.indexOf(k) + 1]) : d);
-  const which = a.find((x) => !x.startsWith('--') && PLACES[x]);
+  const which = words().find((x) => !x.startsWith('--') && PLACES[x]);
   if (!which) {
     console.error('usage: node tools/bench-place.mjs <classroom|roof|demo> [--runs 3] [--secs 5]');
     process.exit(2);
   }
-  return { which, runs: get('--runs', 3), secs: get('--secs', 5), warm: get('--warm', 2) };
+  return { which, runs: num('--runs', 3), secs: num('--secs', 5), warm: num('--warm', 2) };
 }
 
 // The version each module is asked for, as the game asks for it.
@@ -72,8 +71,7 @@ export async function bundleDemo() {
   return r.outputFiles[0].text;
 }
 
-const pct = (sorted, p) =>
-  sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+const pct = (sorted, p) => quantile(sorted, p / 100);
 
 // One run: open the place, stand at the spot, warm up, measure, close.
 async function oneRun(page, P, spot, version, secs, warm) {
@@ -136,20 +134,17 @@ async function main() {
   const { which, runs, secs, warm } = args();
   const P = PLACES[which];
   const version = which === 'demo' ? 1 : versionOf(P.dir);
-  const launcher = await startLauncher();
-  const b = await openBrowser({ width: 960, height: 540 });
-  try {
-    const { page } = b;
-    if (which === 'demo') {
+  // The demo is not in the served tree: its address is answered with a bundle made here.
+  const prepare =
+    which === 'demo' &&
+    (async ({ page }) => {
       const js = await bundleDemo();
       await page.route(/\/js\/framedemo\/framedemo\.js/, (r) =>
         r.fulfill({ status: 200, contentType: 'text/javascript', body: js }),
       );
-    }
-    await page.goto(`${ORIGIN}/`);
-    await page.waitForFunction(() => window.ZT && window.ZT.scene === 'title', null, {
-      timeout: 30000,
     });
+  await withBrowser({ width: 960, height: 540, prepare }, async ({ page, origin }) => {
+    await gotoTitle(page, `${origin}/`);
     for (const spot of P.spots) {
       const fpsList = [];
       for (let i = 0; i < runs; i++) {
@@ -165,18 +160,9 @@ async function main() {
             (info ? ` (${info.calls} draw calls, ${info.triangles} triangles)` : ''),
         );
       }
-      fpsList.sort((x, y) => x - y);
-      console.log(`${which} ${spot.name}: median ${fpsList[Math.floor(runs / 2)].toFixed(1)} fps`);
+      console.log(`${which} ${spot.name}: median ${median(fpsList).toFixed(1)} fps`);
     }
-  } finally {
-    await b.close();
-    await launcher.stop();
-  }
-}
-
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  main().catch((e) => {
-    console.error(e);
-    process.exit(1);
   });
 }
+
+runMain(import.meta.url, main);

@@ -241,6 +241,20 @@ export async function openBrowser({ width = 1280, height = 720, ...opts } = {}) 
   };
 }
 
+/**
+ * A new tab of a browser from openBrowser, the game's origin emptied of stored data first as a
+ * fresh profile has it: tests of one file share the browser instead of each starting one.
+ * `init` runs in the tab before the page's scripts.
+ */
+export async function freshTab(b, { init } = {}) {
+  const page = await b.context.newPage();
+  const cdp = await b.context.newCDPSession(page);
+  await cdp.send('Storage.clearDataForOrigin', { origin: ORIGIN, storageTypes: 'all' });
+  await cdp.detach();
+  if (init) await page.addInitScript(init);
+  return page;
+}
+
 /** Saves a screenshot under build/screens/ and returns its path. */
 export async function shot(page, name) {
   fs.mkdirSync(SHOTS, { recursive: true });

@@ -1,17 +1,27 @@
 /* global ZT, ZTInput */
 // Input in the real page: the keyboard, a controller (stubbed through navigator.getGamepads) and
-// the on-screen pad on a touch device, each driving ZTInput.
+// the on-screen pad on a touch device, each driving ZTInput. The touch device's tests share one
+// browser, a tab each.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, PAD_STUB, openBrowser, shot, startLauncher } from './harness.mjs';
+import { ORIGIN, PAD_STUB, freshTab, openBrowser, shot, startLauncher } from './harness.mjs';
 
 let launcher;
+let phone;
 before(async () => {
   launcher = await startLauncher();
 });
 after(async () => {
+  await phone?.close();
   await launcher?.stop();
 });
+
+// A tab of its own on a touch device; `init` runs before the game's scripts.
+async function touchTab(init) {
+  phone ||= await openBrowser({ width: 844, height: 390, hasTouch: true, isMobile: true });
+  const page = await freshTab(phone, { init });
+  return { page, context: phone.context, close: () => page.close() };
+}
 
 const waitScene = (page, name) =>
   page.waitForFunction((n) => window.ZT && window.ZT.scene === n, name, { timeout: 20000 });
@@ -76,9 +86,8 @@ test('keyboard keys drive ZTInput by physical key', async () => {
 });
 
 test('a controller connects, hides the automatic touch pad, and drives ZTInput', async () => {
-  const b = await openBrowser({ width: 844, height: 390, hasTouch: true, isMobile: true });
+  const b = await touchTab(PAD_STUB);
   try {
-    await b.context.addInitScript(PAD_STUB);
     await b.page.goto(`${ORIGIN}/`);
     await waitScene(b.page, 'title');
     await probeScene(b.page, 'level'); // the pad shows only in the level scene
@@ -134,7 +143,7 @@ test('a controller connects, hides the automatic touch pad, and drives ZTInput',
 });
 
 test('on a touch device the pad shows in the level only and its buttons press ZTInput', async () => {
-  const b = await openBrowser({ width: 844, height: 390, hasTouch: true, isMobile: true });
+  const b = await touchTab();
   try {
     await b.page.goto(`${ORIGIN}/`);
     await waitScene(b.page, 'title');

@@ -1,11 +1,20 @@
 /* global ZT */
 // Each of the five levels loads in the real page, runs for a few seconds of fixed steps without an
-// error, and shows its tiles on the canvas.
+// error, and shows its tiles on the canvas. The steps are taken by hand, drawn as they go; the
+// page's own loop plays a level once at the end.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { frames, openGameForFile, playFor, shot } from './harness.mjs';
 
 const game = openGameForFile();
+
+// Seconds of play stepped by hand, the page drawing after every quarter second.
+async function play(page, seconds) {
+  for (let k = 0; k < seconds * 4; k++) {
+    await page.evaluate(() => ZT.step(15));
+    await frames(page, 1);
+  }
+}
 
 // The colours on the canvas at world points, placed by the camera and the page's scale.
 function colours(page, points) {
@@ -37,6 +46,7 @@ const LEVELS = [
 for (const [i, [name, key, w]] of LEVELS.entries()) {
   test(`level ${name} loads, runs and shows its tiles`, async () => {
     const loaded = await game.page.evaluate((idx) => {
+      ZT.hold(true);
       ZT.loadLevel(idx);
       ZT.go('level');
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
@@ -50,7 +60,7 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     }, i);
     assert.deepEqual([loaded.name, loaded.key, loaded.w], [name, key, w]);
     // Three seconds of play: the level timer drops one unit every 0.4 s.
-    await playFor(game.page, 3);
+    await play(game.page, 3);
     const state = await game.page.evaluate(() => {
       const lift = ZT.ENTS.find((e) => e.kind === 'lift');
       return { scene: ZT.scene, time: ZT.game.time, t: lift ? lift.t : null };
@@ -76,8 +86,22 @@ for (const [i, [name, key, w]] of LEVELS.entries()) {
     await game.page.evaluate((x) => {
       ZT.P.x = x;
     }, MID[i] * 16);
-    await playFor(game.page, 1.5);
+    await play(game.page, 1.5);
     await shot(game.page, `level-${name}-mid`);
     assert.deepEqual(game.errors, []);
   });
 }
+
+test("the page's own loop plays a level in real time", async () => {
+  const was = await game.page.evaluate(() => {
+    ZT.loadLevel(0);
+    ZT.go('level');
+    ZT.hold(false);
+    return ZT.game.time;
+  });
+  await playFor(game.page, 1);
+  const now = await game.page.evaluate(() => ({ scene: ZT.scene, time: ZT.game.time }));
+  assert.equal(now.scene, 'level');
+  assert.ok(now.time < was, `timer ${was} -> ${now.time}`);
+  assert.deepEqual(game.errors, []);
+});

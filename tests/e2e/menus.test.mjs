@@ -1,16 +1,29 @@
 /* global ZT, ZTInput */
 // The menus as the family meets them, driven by the keyboard, by taps and by a stubbed
 // controller: title, mode, select, map, the level card, pause, settings, controller setup, game
-// over, the Family Play cards and totals, and the ending. Screenshots go to build/screens/.
+// over, the Family Play cards and totals, and the ending. One browser serves the file: each test
+// has a tab of its own on an origin with nothing stored. Screenshots go to build/screens/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { ORIGIN, PAD_STUB, frames, openBrowser, playFor, shot, startLauncher } from './harness.mjs';
+import {
+  ORIGIN,
+  PAD_STUB,
+  frames,
+  freshTab,
+  openBrowser,
+  playFor,
+  shot,
+  startLauncher,
+} from './harness.mjs';
 
 let launcher;
+let browser;
 before(async () => {
   launcher = await startLauncher();
+  browser = await openBrowser({ width: 1280, height: 720 });
 });
 after(async () => {
+  await browser?.close();
   await launcher?.stop();
 });
 
@@ -31,6 +44,20 @@ const waitScene = (page, name) =>
 const scene = (page) => page.evaluate(() => ZT.scene);
 const sceneT = (page) => page.evaluate(() => ZT.shell.sceneT);
 
+// Moves the running menu scene's clock on to `t` seconds, and the game's clock with it: where
+// waiting would bring it, however few frames a loaded machine draws. Menu scenes read no other
+// time.
+const sceneAt = (page, t) =>
+  page.evaluate((s) => {
+    ZT.shell.tNow += Math.max(0, s - ZT.shell.sceneT);
+    ZT.shell.sceneT = Math.max(ZT.shell.sceneT, s);
+  }, t);
+
+// The scene's clock in the next frame, read once the game has run it (the game's frame asked
+// for its animation frame first): the time at which that frame saw the input given before it.
+const nextFrameT = (page) =>
+  page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(ZT.shell.sceneT))));
+
 /** A tap at virtual pixels (x, y). */
 async function tapV(page, x, y) {
   const v = await page.evaluate(() => ({ SC: ZT.view.SC, DPR: ZT.view.DPR }));
@@ -45,14 +72,14 @@ async function keys(page, ...list) {
   }
 }
 
-async function open(opts = {}) {
-  const b = await openBrowser({ width: 1280, height: 720, ...opts });
-  const errors = watch(b.page);
-  if (opts.init) await b.context.addInitScript(opts.init);
-  await b.page.goto(`${ORIGIN}/`);
-  await waitScene(b.page, 'title');
-  await b.page.evaluate(() => document.fonts.ready);
-  return { ...b, errors };
+// A tab of its own on the title, nothing stored; `init` runs before the game's scripts.
+async function open({ init } = {}) {
+  const page = await freshTab(browser, { init });
+  const errors = watch(page);
+  await page.goto(`${ORIGIN}/`);
+  await waitScene(page, 'title');
+  await page.evaluate(() => document.fonts.ready);
+  return { page, errors, close: () => page.close() };
 }
 
 test("title, and holding A through a switch never runs the next scene's first row", async () => {
@@ -60,7 +87,8 @@ test("title, and holding A through a switch never runs the next scene's first ro
   const p = b.page;
   try {
     // the title's candles, lit one by one
-    await p.waitForFunction(() => ZT.shell.sceneT > 2.2);
+    await sceneAt(p, 2.2);
+    await frames(p, 2);
     await shot(p, 'menus-title');
     await p.keyboard.down('KeyZ');
     await waitScene(p, 'mode');
@@ -125,12 +153,13 @@ test('select by keys and taps, the map walk over two dots, and the level card', 
       ZT.go('intro', { level: 0 });
       ZTInput.keyDown('KeyZ');
     });
-    await frames(p, 2);
+    const pressedAt = await nextFrameT(p);
     await p.evaluate(() => ZTInput.keyUp('KeyZ'));
     await frames(p, 2);
-    assert.ok((await sceneT(p)) < 0.4, 'checked within the first 0.4 s');
+    assert.ok(pressedAt < 0.4, `checked within the first 0.4 s (${pressedAt})`);
     assert.equal(await scene(p), 'intro');
-    await p.waitForFunction(() => ZT.shell.sceneT > 0.45);
+    await sceneAt(p, 0.45);
+    await frames(p, 2);
     assert.equal(await scene(p), 'intro');
     await keys(p, 'KeyZ');
     await waitScene(p, 'level');
@@ -154,7 +183,7 @@ test('pause: resume where it stood, the settings and back, the world map', async
     const x0 = await p.evaluate(() => ZT.P.x);
     await frames(p, 5);
     await shot(p, 'menus-pause');
-    await p.waitForFunction(() => ZT.shell.sceneT > 0.2);
+    await sceneAt(p, 0.2);
     await keys(p, 'Enter');
     await waitScene(p, 'level');
     assert.equal(await p.evaluate(() => ZT.P.x), x0, 'the level goes on where it stood');
@@ -257,12 +286,12 @@ test('game over: a tap leaves at once, A only after 0.8 s', async () => {
       ZT.go('gameover');
       ZTInput.keyDown('KeyZ');
     });
-    await frames(p, 2);
+    const pressedAt = await nextFrameT(p);
     await p.evaluate(() => ZTInput.keyUp('KeyZ'));
     await frames(p, 2);
-    assert.ok((await sceneT(p)) < 0.8);
+    assert.ok(pressedAt < 0.8, `pressed within the first 0.8 s (${pressedAt})`);
     assert.equal(await scene(p), 'gameover');
-    await p.waitForFunction(() => ZT.shell.sceneT > 0.85);
+    await sceneAt(p, 0.85);
     await keys(p, 'KeyZ');
     await waitScene(p, 'map');
     assert.deepEqual(b.errors, []);
@@ -282,11 +311,14 @@ test('Family Play: the first card, a lost life, the totals of 22 players, the en
     // The Start button: ignored in the first half second, then it starts the card.
     const v = await p.evaluate(() => ZT.view);
     const startY = 0.4 * v.VH + 30 + 46 + 11;
+    // The card's clock set back to its start just before the tap, so the tap lands early
+    // however slowly the page came here.
+    await p.evaluate(() => (ZT.shell.sceneT = 0));
     await tapV(p, v.VW / 2, startY);
     assert.ok((await sceneT(p)) < 0.5, 'tapped within the first half second');
     assert.equal(await scene(p), 'famnext');
     await shot(p, 'menus-famnext-first');
-    await p.waitForFunction(() => ZT.shell.sceneT > 0.55);
+    await sceneAt(p, 0.55);
     await tapV(p, v.VW / 2, startY);
     await waitScene(p, 'intro');
     await waitScene(p, 'level');
@@ -307,13 +339,14 @@ test('Family Play: the first card, a lost life, the totals of 22 players, the en
       ZT.save.fam.done = true;
       ZT.go('ending');
     });
-    await p.waitForFunction(() => ZT.shell.sceneT > 2.3);
+    await sceneAt(p, 2.3);
+    await frames(p, 2);
     await shot(p, 'menus-ending-family');
     await keys(p, 'KeyZ');
     await waitScene(p, 'famtotals');
     await frames(p, 3);
     await shot(p, 'menus-famtotals');
-    await p.waitForFunction(() => ZT.shell.sceneT > 1.6);
+    await sceneAt(p, 1.6);
     await tapV(p, v.VW / 2, v.VH / 2);
     await waitScene(p, 'title');
     const end = await p.evaluate(() => [ZT.save.fam.on, Object.keys(ZT.save.fam.last).length]);
@@ -329,7 +362,8 @@ test('the ending in Single Player shows the gelt and leads to the map', async ()
   const p = b.page;
   try {
     await p.evaluate(() => ZT.go('ending'));
-    await p.waitForFunction(() => ZT.shell.sceneT > 3.2);
+    await sceneAt(p, 3.2);
+    await frames(p, 2);
     await shot(p, 'menus-ending');
     await keys(p, 'Enter');
     await waitScene(p, 'map');

@@ -1,29 +1,25 @@
-// The pool's pictures: their sizes, and what lies at the points the flight and the yard use
-// (the street and gate, the fountain, the roof, the pool and its waterfall wall, the landing
-// spot on the deck; the yard picture's sky, wall and far edge).
+// The pool's pictures as built into build/game/assets: their sizes, and what lies at the points
+// the flight and the yard use (the street and gate, the fountain, the roof, the pool and its
+// waterfall wall, the landing spot on the deck; the yard picture's sky, wall and far edge).
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { before, test } from 'node:test';
 import sharp from 'sharp';
-import { generate } from '../../art/generators/pool.mjs';
 import { AERIAL, AERIAL_H, AERIAL_W } from '../../art/generators/pool/aerial.mjs';
 import { YARDREAL, YARDREAL_H, YARDREAL_W } from '../../art/generators/pool/yardreal.mjs';
 import { FLIGHT } from '../../client/places/pool/data.js';
 
+// ZT_ASSETS points the checks at another assembled tree (a generator's scratch output).
+const DIR = path.join(path.resolve(process.env.ZT_ASSETS || 'build/game/assets'), 'pool');
 const pics = {};
 
 before(async () => {
-  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'zt-pool-art-'));
-  await generate({ out, name: 'pool' });
   for (const name of ['aerial', 'yardreal']) {
-    const file = path.join(out, 'pool', `${name}.webp`);
+    const file = path.join(DIR, `${name}.webp`);
     const meta = await sharp(file).metadata();
     const { data } = await sharp(file).removeAlpha().raw().toBuffer({ resolveWithObject: true });
     pics[name] = { meta, data };
   }
-  fs.rmSync(out, { recursive: true, force: true });
 });
 
 // The mean colour of a small square round a point given as fractions of the picture.
