@@ -8,6 +8,7 @@ import * as esbuild from 'esbuild';
 import { buildArt } from '../art/index.mjs';
 import { syncTree, listFiles } from './web/sync.mjs';
 import { pngToIco } from './web/ico.mjs';
+import { EMOJI_FONT, buildEmojiFont } from './web/emoji.mjs';
 
 const ROOT = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 const NM = path.join(ROOT, 'node_modules');
@@ -23,7 +24,8 @@ const MODULES = {
 };
 const THREE_VERSION = '170';
 
-// The four font files the page names, from the font packages.
+// The four text font files the page names, from the font packages (the emoji font is cut from
+// a Debian font: see tools/web/emoji.mjs).
 const FONTS = {
   'rubik-hebrew-12.woff2': '@fontsource-variable/rubik/files/rubik-hebrew-wght-normal.woff2',
   'rubik-latin-13.woff2': '@fontsource-variable/rubik/files/rubik-latin-wght-normal.woff2',
@@ -103,6 +105,7 @@ async function main() {
   for (const [name, src] of Object.entries(FONTS)) {
     wanted.set(`fonts/${name}`, { src: path.join(NM, src) });
   }
+  wanted.set(`fonts/${EMOJI_FONT}`, { src: buildEmojiFont({ cache }) });
   const art = await buildArt({ cache });
   for (const [rel, src] of art) wanted.set(`assets/${rel}`, { src });
   const written = syncTree(out, wanted);

@@ -39,6 +39,12 @@ have_cmd ffmpeg || need+=(ffmpeg)
 have_cmd sox || need+=(sox)
 # The films' announcer speaks through the Debian speech synthesizer.
 have_cmd espeak-ng || need+=(espeak-ng)
+# The page's emoji font is cut from Debian's colour emoji font with fonttools (woff2 needs
+# brotli); its pictures are read with Pillow to be traced into colour layers.
+[ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || need+=(fonts-noto-color-emoji)
+/usr/bin/python3 -c 'import fontTools' 2>/dev/null || need+=(python3-fonttools)
+/usr/bin/python3 -c 'import brotli' 2>/dev/null || need+=(python3-brotli)
+/usr/bin/python3 -c 'import PIL' 2>/dev/null || need+=(python3-pil)
 if [ "$want" = bench ]; then
   have_cmd wrk || need+=(wrk)
   [ -x /usr/sbin/nginx ] || need+=(nginx-light)

@@ -17,10 +17,11 @@ const MAX_DT = 0.05;
 const WAKE_WAIT = 0.5;
 const LAYER_CSS =
   'position:fixed;inset:0;z-index:40;background:#000;touch-action:none;user-select:none;' +
-  '-webkit-user-select:none;overflow:hidden;font-family:Rubik,sans-serif;';
+  '-webkit-user-select:none;overflow:hidden;font-family:Rubik,"ZT Emoji",sans-serif;';
 const TAP_CSS =
   'position:absolute;inset:0;z-index:2;background:rgba(0,0,0,.45);color:#fff;' +
-  'font:bold 20px Rubik,sans-serif;display:none;align-items:center;justify-content:center;' +
+  'font:bold 20px Rubik,"ZT Emoji",sans-serif;' +
+  'display:none;align-items:center;justify-content:center;' +
   'flex-direction:column;text-align:center;cursor:pointer;';
 
 const guard = (what, f) => {

@@ -66,8 +66,8 @@ function orderLine(str) {
 /** The canvas font for a string at a size. */
 export function fontFor(s, size, weight = 700) {
   return hasHebrew(s)
-    ? `${size}px "Suez One", Rubik, sans-serif`
-    : `${weight} ${size}px Rubik, sans-serif`;
+    ? `${size}px "Suez One", Rubik, "ZT Emoji", sans-serif`
+    : `${weight} ${size}px Rubik, "ZT Emoji", sans-serif`;
 }
 
 /** The width of s at `size` (virtual px) in context c. */

@@ -31,7 +31,7 @@ function watchConsole(page) {
 const waitScene = (page, name) =>
   page.waitForFunction((n) => window.ZT && window.ZT.scene === n, name, { timeout: 20000 });
 
-test('boots to the title with the four fonts loaded and no console errors', async (t) => {
+test('boots to the title with its text and emoji fonts loaded and no console errors', async (t) => {
   const b = await openBrowser({ width: 1280, height: 720 });
   try {
     const seen = watchConsole(b.page);
@@ -61,6 +61,7 @@ test('boots to the title with the four fonts loaded and no console errors', asyn
       'Rubik:loaded',
       'Suez One:loaded',
       'Suez One:loaded',
+      'ZT Emoji:loaded',
     ]);
     assert.equal(state.faces, 'lh-1123');
     assert.equal(state.pictures, 118);

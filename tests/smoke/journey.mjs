@@ -96,7 +96,8 @@ export const STEPS = [
     async run(d, { origin }) {
       await d.goto(`${origin}/`);
       await d.until(() => window.ZT?.scene === 'title', null, 'the title', 60000);
-      // The four faces (Rubik and Suez One, Hebrew and Latin) all loaded, none failed.
+      // The five faces (Rubik and Suez One, Hebrew and Latin, and the emoji) all loaded, none
+      // failed.
       const fonts = await d.until(
         () =>
           document.fonts.status === 'loaded' &&
@@ -105,7 +106,7 @@ export const STEPS = [
         null,
         'the fonts in',
       );
-      if (fonts.length !== 4) throw new Error(`fonts: ${fonts.join(' | ')}`);
+      if (fonts.length !== 5) throw new Error(`fonts: ${fonts.join(' | ')}`);
     },
   },
   {

@@ -31,7 +31,7 @@ export function drawRing(c, seat, t) {
   c.shadowBlur = 10;
   c.shadowColor = 'rgba(0,0,0,0.7)';
   c.fillStyle = '#fff';
-  c.font = 'bold 44px Rubik, "Segoe UI", sans-serif';
+  c.font = 'bold 44px Rubik, "Segoe UI", "ZT Emoji", sans-serif';
   c.textAlign = 'center';
   c.textBaseline = 'alphabetic';
   c.fillText('⭐ 1A', seat.x, RING.labelY);

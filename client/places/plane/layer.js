@@ -3,8 +3,8 @@
 // layer whole on closing.
 import { AIRLINE } from './data.js';
 
-const FONT = 'Rubik, "Segoe UI", sans-serif';
-const HEB = '"Suez One", Rubik, sans-serif';
+const FONT = 'Rubik, "Segoe UI", "ZT Emoji", sans-serif';
+const HEB = '"Suez One", Rubik, "ZT Emoji", sans-serif';
 export const RINGS = { player: '#ffd34d', paper: '#f3e9b8', other: '#9cc0f5' };
 
 const TEXT = {

@@ -3,7 +3,7 @@
 
 const BUTTON_CSS =
   'position:absolute;z-index:3;border:2px solid rgba(255,255,255,.6);' +
-  'background:rgba(60,36,20,.62);color:#fff;font:bold 14px Rubik,sans-serif;' +
+  'background:rgba(60,36,20,.62);color:#fff;font:bold 14px Rubik,"ZT Emoji",sans-serif;' +
   'border-radius:16px;padding:6px 12px;cursor:pointer;touch-action:none;user-select:none;';
 const INSET = (side, px) => `calc(${px}px + env(safe-area-inset-${side}, 0px))`;
 
@@ -33,7 +33,8 @@ export function buildOverlay(ctx, o) {
   hint.style.cssText =
     `position:absolute;left:50%;top:${o.hintTop};transform:translateX(-50%);z-index:3;` +
     'background:rgba(60,36,20,.78);color:#ffe9a8;border:2px solid #d9a935;border-radius:14px;' +
-    'font:600 15px Rubik,sans-serif;padding:8px 16px;pointer-events:none;text-align:center;' +
+    'font:600 15px Rubik,"ZT Emoji",sans-serif;' +
+    'padding:8px 16px;pointer-events:none;text-align:center;' +
     'transition:opacity 1s;white-space:nowrap;opacity:0;';
   if (o.hintHidden) hint.style.display = 'none';
   layer.appendChild(hint);
