@@ -105,6 +105,34 @@ function paint(g, str, x, y, col, lw) {
   g.fillText(str, x, y);
 }
 
+/**
+ * How far the text reaches left and right of its anchor: its ink box, widened to its advance on
+ * the side its alignment lays it. Firefox reports too narrow an ink box for a line that mixes
+ * directions, and a copy cut to that box would lose a half of the line.
+ */
+export function extents(mt, align, direction) {
+  let left = Math.max(0, mt.actualBoundingBoxLeft);
+  let right = Math.max(0, mt.actualBoundingBoxRight);
+  const rtl = direction === 'rtl';
+  const side =
+    align === 'start'
+      ? rtl
+        ? 'right'
+        : 'left'
+      : align === 'end'
+        ? rtl
+          ? 'left'
+          : 'right'
+        : align;
+  if (side === 'left') right = Math.max(right, mt.width);
+  else if (side === 'right') left = Math.max(left, mt.width);
+  else {
+    left = Math.max(left, mt.width / 2);
+    right = Math.max(right, mt.width / 2);
+  }
+  return [left, right];
+}
+
 // The string painted once at scale k: its canvas and where its anchor sits in it (virtual px).
 // It is laid out at its size in pixels (size x k) rather than at its virtual size and scaled:
 // some browsers (WebKit) lay a small font out on whole pixels at its own size, and the spaces
@@ -118,9 +146,10 @@ function painted(c, str, size, weight, align, col, lw, k) {
   setUp(c, str, font, align);
   const mt = c.measureText(str);
   const pad = (lw / 2 + 1) * k;
-  const ax = pad + Math.max(0, mt.actualBoundingBoxLeft);
+  const [left, right] = extents(mt, align, c.direction);
+  const ax = pad + left;
   const ay = pad + Math.max(0, mt.actualBoundingBoxAscent);
-  const w = ax + Math.max(0, mt.actualBoundingBoxRight) + pad;
+  const w = ax + right + pad;
   const h = ay + Math.max(0, mt.actualBoundingBoxDescent) + pad;
   const cv = makeCanvas(w, h);
   const g = cv.getContext('2d');

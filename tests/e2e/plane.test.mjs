@@ -285,7 +285,9 @@ test('Escape leaves the cabin and the game runs on, not paused; the coin taken s
     scene: ZT.scene,
   }));
   assert.deepEqual(after, { open: false, scene: 'level' });
-  await page.waitForFunction(() => ZT.sky.phase === 'ready', null, { timeout: 15000 });
+  // Down the ladder by hand: a scene other than the level on the way would end the steps early.
+  await zt(page, () => ZT.hold(true, 5));
+  assert.ok((await stepPage(page, 'ZT.sky.phase === "ready"', 1200)) >= 0, 'down, never paused');
   assert.equal(await zt(page, () => ZT.scene), 'level', 'never paused');
   await steps(page, 0);
   assert.deepEqual(game.errors, []);

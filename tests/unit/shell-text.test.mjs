@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { bidiLine, startsHebrew } from '../../client/shell/text.js';
+import { bidiLine, extents, startsHebrew } from '../../client/shell/text.js';
 
 const CLIENT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../client');
 const HEBREW = /[\u0590-\u05FF\uFB1D-\uFB4F]/;
@@ -82,5 +82,24 @@ test('every Hebrew-letter string the game draws: marks after its Yiddish words, 
       const lead = first.match(/^[!?.…,:;]+/)?.[0] ?? first.match(/[!?.…,:;]+$/)[0];
       assert.ok(parts(drawn)[0].trim().endsWith(lead), `ends with ${lead}: ${at}`);
     }
+  }
+});
+
+test("a painted copy reaches at least the text's advance on the side its alignment lays it", () => {
+  // A box as Firefox reports it for a mixed line: 20 px of ink where the advance is 100.
+  const narrow = { actualBoundingBoxLeft: 10, actualBoundingBoxRight: 10, width: 100 };
+  const wide = { actualBoundingBoxLeft: 52, actualBoundingBoxRight: 53, width: 100 };
+  for (const [mt, align, dir, want] of [
+    [narrow, 'center', 'ltr', [50, 50]],
+    [narrow, 'center', 'rtl', [50, 50]],
+    [narrow, 'left', 'rtl', [10, 100]],
+    [narrow, 'right', 'ltr', [100, 10]],
+    [narrow, 'start', 'ltr', [10, 100]],
+    [narrow, 'start', 'rtl', [100, 10]],
+    [narrow, 'end', 'rtl', [10, 100]],
+    [wide, 'center', 'ltr', [52, 53]],
+    [{ actualBoundingBoxLeft: -3, actualBoundingBoxRight: 40, width: 30 }, 'left', 'ltr', [0, 40]],
+  ]) {
+    assert.deepEqual(extents(mt, align, dir), want, `${align} ${dir}`);
   }
 });
