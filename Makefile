@@ -35,9 +35,10 @@ ctest:
 unit:
 	$(TIMED) unit $(NODE_TEST) tests/unit/*.test.mjs
 
-# One file at a time (every e2e file starts the real launcher on the fixed port), each timed.
+# Every e2e file starts the real launcher on the fixed port: as root each of two lanes gets a
+# network namespace of its own and files run side by side; elsewhere one at a time. Each timed.
 e2e:
-	tools/e2e.sh
+	node tools/e2e.mjs
 
 # The browser smoke: one short journey in Chromium, Firefox ESR and WebKitGTK (the last two on
 # an Xvfb screen), each engine printing its steps and timed; all three run before a failure counts.

@@ -19,6 +19,8 @@ have_cmd npm || need+=(npm)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 if [ "$want" != run ]; then
   [ -x /usr/bin/chromium ] || need+=(chromium)
+  # The e2e lanes each run in a network namespace of their own.
+  have_cmd ip || need+=(iproute2)
   have_cmd curl || need+=(curl)
 fi
 if [ "$want" = test ] || [ "$want" = windows ]; then

@@ -2,8 +2,8 @@
 // The rooftop sukkah in the real page: up the ladder of 337 from the street, along the roof and
 // through the walkway and the door with the keyboard, the song starting at the first step
 // inside, the big coin ten seconds of place time later (saved), back at the ladder and down with
-// Enter; five visits that leave the renderer's counts where they were. The places' clock is held:
-// the rooftop moves only as the test steps it.
+// Enter (what five visits leave behind is counted in places-release.test.mjs). The places'
+// clock is held: the rooftop moves only as the test steps it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -189,35 +189,5 @@ test('up the ladder, through the walkway into the sukkah, the song, the coin, an
   const P = await S(page, () => ({ x: ZT.P.x + ZT.P.w / 2, feet: ZT.P.y + ZT.P.h }));
   assert.deepEqual(P, { x: await S(page, () => ZT.ladder.lx), feet: 192 }, 'on the street');
   await S(page, () => ZT.hold(false));
-  assert.deepEqual(game.errors, []);
-});
-
-test('five visits leave nothing behind: the renderer counts at the same moment are equal', async () => {
-  const page = game.page;
-  const counts = [];
-  for (let v = 0; v < 5; v++) {
-    await S(page, async () => {
-      const m = await import('./js/sukkah/sukkah.js?v=38');
-      m.openRoof({ char: 'tevan', version: 38, onExit: () => {} });
-    });
-    await placeOpened(page, 'roof');
-    await picturesSettled(page);
-    await step(page, 3);
-    counts.push(
-      await S(page, () => {
-        const S = window.__sukka.S;
-        const i = S.renderer.info;
-        return { ...i.memory, programs: i.programs.length, waiting: S.place.wait.count };
-      }),
-    );
-    await page.keyboard.press('Escape');
-    assert.equal(
-      await S(page, () => !!window.__sukka || !!document.getElementById('sukka')),
-      false,
-    );
-  }
-  assert.ok(counts[0].geometries > 50 && counts[0].textures > 20, JSON.stringify(counts[0]));
-  assert.equal(counts[0].waiting, 0, 'the same moment: every picture in');
-  assert.deepEqual(counts[4], counts[0], 'visit 5 as visit 1');
   assert.deepEqual(game.errors, []);
 });

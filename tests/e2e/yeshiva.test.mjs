@@ -1,8 +1,9 @@
 /* global ZT */
 // The classroom in the real page: in from the street through the door of 359, the teacher's film
 // keyed on his card, the lesson's sound graph, four views of the room, the coin after 20 s walked
-// to with the keyboard, out by the door and by Escape, and five visits that leave nothing behind.
-// The places' clock is held: the classroom moves only as the test steps it.
+// to with the keyboard, out by the door and by Escape (what five visits leave behind is counted
+// in places-release.test.mjs). The places' clock is held: the classroom moves only as the test
+// steps it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
@@ -210,32 +211,4 @@ test('out by walking into the door; on the next visit by Escape, and the level g
   assert.equal(await St(page, () => !!window.__yeshiva?.S), false, 'closed by Escape');
   await steps(page, 3);
   assert.equal(await zt(page, () => ZT.scene), 'level');
-});
-
-test('five visits leave the renderer with the counts of the first', async () => {
-  const { page } = game;
-  const counts = [];
-  await St(page, () => window.__yeshiva?.S?.close());
-  for (let i = 0; i < 5; i++) {
-    await St(page, async () => {
-      const m = await import('/js/yeshiva/yeshiva.js?v=14');
-      m.openClass({ version: 14, onExit: () => {} });
-    });
-    await placeOpened(page, 'classroom');
-    await picturesSettled(page);
-    // The same moment of each visit: every picture in, a frame of the film on the card, a few
-    // steps on.
-    await waitFor(page, () => window.__yeshiva.S.place.teacher.filmTex?.version > 0);
-    await step(page, 4);
-    counts.push(
-      await St(page, () => {
-        const S = window.__yeshiva.S;
-        const { geometries, textures } = S.renderer.info.memory;
-        S.close();
-        return { geometries, textures, open: !!window.__yeshiva };
-      }),
-    );
-  }
-  assert.ok(counts[0].geometries > 20 && counts[0].textures > 20, JSON.stringify(counts[0]));
-  for (const c of counts) assert.deepEqual(c, counts[0]);
 });
