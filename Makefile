@@ -32,8 +32,9 @@ lint:
 ctest:
 	$(TIMED) ctest ctest --test-dir $(BUILD) --output-on-failure -j 1
 
+# Unit files side by side, one per core: they share nothing but the built tree they read.
 unit:
-	$(TIMED) unit $(NODE_TEST) tests/unit/*.test.mjs
+	$(TIMED) unit $(NODE_TEST) --test-concurrency=$(JOBS) tests/unit/*.test.mjs
 
 # Every e2e file starts the real launcher on the fixed port: as root each of two lanes gets a
 # network namespace of its own and files run side by side; elsewhere one at a time. Each timed.
