@@ -7,7 +7,7 @@ import { go } from '../shell/scenes.js';
 import { CHARS, DEFAULT_H3 } from '../shell/characters.js';
 import { wakeAudio } from '../shell/ui.js';
 
-export const FINALE_VERSION = 8;
+export const FINALE_VERSION = 9;
 const CLOUD = 'cloud';
 const TRACK_FADE = 1.5;
 

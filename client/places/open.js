@@ -9,10 +9,10 @@ import { placeLink } from '../world/placelink.js';
 
 /** Each place: its module's folder beside the game script, version, opener and waiting scene. */
 export const PLACES = {
-  roof: { dir: 'sukkah', version: 38, opener: 'openRoof', scene: 'roof' },
-  pool: { dir: 'pool', version: 19, opener: 'openPool', scene: 'pool', extra: { mode: 'drone' } },
-  classroom: { dir: 'yeshiva', version: 14, opener: 'openClass', scene: 'classroom' },
-  plane: { dir: 'plane', version: 16, opener: 'openPlane', scene: 'plane' },
+  roof: { dir: 'sukkah', version: 39, opener: 'openRoof', scene: 'roof' },
+  pool: { dir: 'pool', version: 20, opener: 'openPool', scene: 'pool', extra: { mode: 'drone' } },
+  classroom: { dir: 'yeshiva', version: 15, opener: 'openClass', scene: 'classroom' },
+  plane: { dir: 'plane', version: 17, opener: 'openPlane', scene: 'plane' },
 };
 
 const NOT_OPEN = 'עס איז נאך פארמאכט · Not open yet';

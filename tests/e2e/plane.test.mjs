@@ -331,16 +331,16 @@ test('a sleeping sound puts the prompt over the cabin; a tap wakes it and the pr
   await holdPlaces(page);
   const state = await zt(
     page,
-    async (url) => {
+    async ([url, v]) => {
       const ctx = new AudioContext();
       await ctx.suspend();
       window.__sleepy = ctx;
       const mod = await import(url);
       window.__cabin = mod;
-      mod.openPlane({ audioCtx: ctx, out: ctx.destination, char: 'totty', version: 16 });
+      mod.openPlane({ audioCtx: ctx, out: ctx.destination, char: 'totty', version: v });
       return ctx.state;
     },
-    `/js/plane/plane.js?v=${PLACES.plane.version}`,
+    [`/js/plane/plane.js?v=${PLACES.plane.version}`, PLACES.plane.version],
   );
   assert.equal(state, 'suspended');
   await placeSteps(page, 1);

@@ -6,6 +6,7 @@
 // so the walk and its timings come out the same on a slow machine.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { PLACES } from '../../client/places/open.js';
 import {
   PAD_STUB,
   frames,
@@ -23,7 +24,7 @@ import {
 
 const game = openGameForFile();
 const FLORIDA = 2;
-const MODULE = '/js/pool/pool.js?v=19';
+const MODULE = `/js/pool/pool.js?v=${PLACES.pool.version}`;
 
 // The place's module as the game loaded it (the same address gives the same module), kept on
 // the page so conditions can read its state without waiting on an import.
@@ -165,18 +166,18 @@ test('by drone over the house into the yard, across the pool to the coin, and ou
 // at once, before its first frame.
 async function openDirect(page, { tap = false } = {}) {
   await page.evaluate(
-    async ([url, tap]) => {
+    async ([url, tap, version]) => {
       window.__exits = 0;
       (await import(url)).openPool({
         mode: 'drone',
-        version: 19,
+        version,
         char: 'pirla',
         onExit: () => window.__exits++,
       });
       const cv = document.querySelector('#poolLayer canvas');
       if (tap) cv.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
     },
-    [MODULE, tap],
+    [MODULE, tap, PLACES.pool.version],
   );
   await grab(page);
 }
