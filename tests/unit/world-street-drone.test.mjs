@@ -27,7 +27,7 @@ import { setForm } from '../../client/world/player.js';
 import { anyBusy } from '../../client/world/features.js';
 import { hurt } from '../../client/world/player-life.js';
 import { placeLink } from '../../client/world/placelink.js';
-import { openPlace, placeIO } from '../../client/places/open.js';
+import { PLACES, openPlace, placeIO } from '../../client/places/open.js';
 import { drone, DRONE, zaltovBox } from '../../client/world/street/drone.js';
 import { view } from '../../client/shell/screen.js';
 import { ROTORS } from '../../client/world/draw/street-drone.js';
@@ -162,7 +162,11 @@ test('a pool that throws while opening leaves the player on the street with the 
     console.error = error;
   }
   assert.equal(drone.run, null, 'left at once');
-  assert.deepEqual([got[0]?.mode, got[0]?.version], ['drone', 19], 'opened as the drone flight');
+  assert.deepEqual(
+    [got[0]?.mode, got[0]?.version],
+    ['drone', PLACES.pool.version],
+    'opened as the drone flight',
+  );
   assert.ok(logged.some((l) => l.includes('pool')));
   assert.deepEqual(music.at(-1), ['start', world.LV.music]);
   assert.deepEqual([feet(), world.P.onGround], [192, true]);
