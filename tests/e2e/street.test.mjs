@@ -207,7 +207,7 @@ test('the drone comes for the player, lifts him over the house into the pool, an
   await look(page, 'street-drone-lifting');
   await until(page, 'ZT.scene !== "level"', 'the pool opens');
   const pool = await placeOpened(page, 'pool');
-  assert.deepEqual([pool.version, pool.mode, pool.scene], [19, 'drone', 'pool']);
+  assert.deepEqual([pool.version, pool.mode, pool.scene], [PLACES.pool.version, 'drone', 'pool']);
   await leavePlace(page);
   const back = await zt(page, () => ({
     drone: ZT.drone,
@@ -251,7 +251,7 @@ test('the cloud ladder grows into the sky; the plane comes, opens its door; the 
   await look(page, 'street-plane-door-open');
   await until(page, 'ZT.scene !== "level"', 'the cabin opens');
   const cabin = await placeOpened(page, 'plane');
-  assert.deepEqual([cabin.version, cabin.scene], [16, 'plane']);
+  assert.deepEqual([cabin.version, cabin.scene], [PLACES.plane.version, 'plane']);
   await leavePlace(page);
   await until(page, 'ZT.sky.phase === "out" && ZT.sky.t >= 0.6', 'out of the door');
   await look(page, 'street-plane-back');
