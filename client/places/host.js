@@ -58,7 +58,7 @@ export function padEdges(list, was) {
 
 /**
  * Opens a place on a new host and returns its handle { ctx, close(), alive() }.
- * spec: {
+ * desc, the place as it describes itself: {
  *   name, id (the layer's element id), css (added to the layer's style), dataset,
  *   create(ctx) -> place,
  *   maxDt (the clamp of a frame's dt; default 0.05 s),
@@ -70,11 +70,11 @@ export function padEdges(list, was) {
  * }
  * opts: { audioCtx, onExit, ... } as the game opens places; the place reads them from ctx.opts.
  */
-export function openHost(spec, opts = {}) {
+export function openHost(desc, opts = {}) {
   const win = opts.win || window;
   const doc = win.document;
   const clock = placeClock(win);
-  const keys = { take: () => true, releases: true, repeat: false, noDefault: null, ...spec.keys };
+  const keys = { take: () => true, releases: true, repeat: false, noDefault: null, ...desc.keys };
   const off = [];
   const timers = [];
   const padsWas = new Map();
@@ -86,9 +86,9 @@ export function openHost(spec, opts = {}) {
   let tapDismissed = false;
 
   const layer = doc.createElement('div');
-  if (spec.id) layer.id = spec.id;
-  layer.style.cssText = LAYER_CSS + (spec.css || '');
-  for (const [k, v] of Object.entries(spec.dataset || {})) layer.dataset[k] = v;
+  if (desc.id) layer.id = desc.id;
+  layer.style.cssText = LAYER_CSS + (desc.css || '');
+  for (const [k, v] of Object.entries(desc.dataset || {})) layer.dataset[k] = v;
 
   const on = (target, type, fn, o) => {
     target.addEventListener(type, fn, o);
@@ -147,7 +147,7 @@ export function openHost(spec, opts = {}) {
       const i = timers.indexOf(timer);
       if (i >= 0) timers.splice(i, 1);
     },
-    /** The tap-to-hear layer's element (null without spec.tap), for a place that reads it. */
+    /** The tap-to-hear layer's element (null without desc.tap), for a place that reads it. */
     tap: null,
     /** Whether the tap-to-hear layer was dismissed by a press. */
     get tapDismissed() {
@@ -172,10 +172,10 @@ export function openHost(spec, opts = {}) {
     alive: () => alive,
   };
 
-  if (spec.tap) {
+  if (desc.tap) {
     tap = doc.createElement('div');
-    tap.style.cssText = TAP_CSS + (spec.tap.css || '');
-    tap.innerHTML = spec.tap.html || '';
+    tap.style.cssText = TAP_CSS + (desc.tap.css || '');
+    tap.innerHTML = desc.tap.html || '';
     layer.appendChild(tap);
     ctx.tap = tap;
     on(tap, 'pointerdown', (e) => {
@@ -195,7 +195,7 @@ export function openHost(spec, opts = {}) {
       if (!alive || !keys.take(e.code)) return;
       e.stopImmediatePropagation();
       if (keys.noDefault?.has(e.code)) e.preventDefault();
-      const wakes = spec.wakeOnKey ?? true;
+      const wakes = desc.wakeOnKey ?? true;
       if (wakes === true || (wakes === 'tap' && tapShown)) {
         if (tapShown) tapDismissed = true;
         showTap(false);
@@ -203,7 +203,7 @@ export function openHost(spec, opts = {}) {
       }
       ctx.held[e.code] = true;
       if (e.repeat && !keys.repeat) return;
-      if (place?.key) guard(`${spec.name} key`, () => place.key(e));
+      if (place?.key) guard(`${desc.name} key`, () => place.key(e));
     },
     true,
   );
@@ -215,15 +215,15 @@ export function openHost(spec, opts = {}) {
       if (keys.releases) e.stopImmediatePropagation();
       if (keys.noDefault?.has(e.code)) e.preventDefault();
       delete ctx.held[e.code];
-      if (place?.keyUp) guard(`${spec.name} key`, () => place.keyUp(e));
+      if (place?.keyUp) guard(`${desc.name} key`, () => place.keyUp(e));
     },
     true,
   );
   on(win, 'blur', () => {
     for (const k of Object.keys(ctx.held)) delete ctx.held[k];
-    if (place?.blur) guard(`${spec.name} blur`, () => place.blur());
+    if (place?.blur) guard(`${desc.name} blur`, () => place.blur());
   });
-  on(win, 'resize', () => place?.resize && guard(`${spec.name} resize`, () => place.resize()));
+  on(win, 'resize', () => place?.resize && guard(`${desc.name} resize`, () => place.resize()));
   on(layer, 'pointerdown', () => wake(), true);
 
   const getPads = () => {
@@ -239,7 +239,7 @@ export function openHost(spec, opts = {}) {
     if (!alive) return;
     ctx.t += dt;
     const pads = padEdges(getPads(), padsWas);
-    if (spec.padClose && pads.some((p) => spec.padClose.some((k) => p.pressed[k]))) {
+    if (desc.padClose && pads.some((p) => desc.padClose.some((k) => p.pressed[k]))) {
       close(true);
       return;
     }
@@ -247,20 +247,20 @@ export function openHost(spec, opts = {}) {
     for (let i = 0; i < timers.length;) {
       if (timers[i].at <= ctx.t) {
         const [timer] = timers.splice(i, 1);
-        guard(`${spec.name} timer`, timer.fn);
+        guard(`${desc.name} timer`, timer.fn);
         if (!alive) return;
       } else i++;
     }
-    guard(`${spec.name} step`, () => place.step(dt, { held: ctx.held, pads }));
+    guard(`${desc.name} step`, () => place.step(dt, { held: ctx.held, pads }));
     if (!alive) return;
     if (tap) {
       const sleeping = !!audio && audio.state !== 'running';
-      showTap(sleeping && !tapDismissed && (!spec.tap.when || !!spec.tap.when()));
+      showTap(sleeping && !tapDismissed && (!desc.tap.when || !!desc.tap.when()));
     }
   }
 
   function draw() {
-    if (alive) guard(`${spec.name} draw`, () => place.draw());
+    if (alive) guard(`${desc.name} draw`, () => place.draw());
   }
 
   function frame(now) {
@@ -269,13 +269,13 @@ export function openHost(spec, opts = {}) {
     const ms = last === null ? 0 : Math.max(0, now - last);
     last = now;
     if (clock.held) return;
-    step(Math.min(spec.maxDt ?? MAX_DT, ms / 1000));
+    step(Math.min(desc.maxDt ?? MAX_DT, ms / 1000));
     draw();
-    if (place?.framed) guard(`${spec.name} frame`, () => place.framed(ms));
+    if (place?.framed) guard(`${desc.name} frame`, () => place.framed(ms));
   }
 
   const handle = {
-    name: spec.name,
+    name: desc.name,
     get t() {
       return ctx.t;
     },
@@ -296,19 +296,19 @@ export function openHost(spec, opts = {}) {
     alive = false;
     win.cancelAnimationFrame(raf);
     timers.length = 0;
-    if (place) guard(`${spec.name} dispose`, () => place.dispose());
+    if (place) guard(`${desc.name} dispose`, () => place.dispose());
     for (const f of off.splice(0)) f();
     layer.remove();
     if (clock.place === handle) clock.place = null;
     if (callBack && typeof opts.onExit === 'function') {
-      guard(`${spec.name} exit`, () => opts.onExit());
+      guard(`${desc.name} exit`, () => opts.onExit());
     }
   }
 
   // A place that fails while opening leaves nothing behind; the caller hears the throw.
   doc.body.appendChild(layer);
   try {
-    place = spec.create(ctx);
+    place = desc.create(ctx);
   } catch (e) {
     close(false);
     throw e;

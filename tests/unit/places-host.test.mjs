@@ -93,13 +93,13 @@ function recorder(extra = {}) {
       keyUp: (e) => log.ups.push(e.code),
     };
   };
-  return { log, spec: { name: 'test', id: 'testLayer', create, ...extra } };
+  return { log, desc: { name: 'test', id: 'testLayer', create, ...extra } };
 }
 
 test('the clock: frames step by their clamped time, a held clock moves only when stepped, timers on place time', () => {
   const win = fakeWindow();
-  const { log, spec } = recorder();
-  const h = openHost(spec, { win });
+  const { log, desc } = recorder();
+  const h = openHost(desc, { win });
   assert.equal(win.ZTPlaceClock.place, h, 'the open place is the clock hand');
   for (const now of [1000, 1016, 1216, 1232]) win.frame(now);
   assert.deepEqual(log.steps, [0, 0.016, 0.05, 0.016], 'first frame 0, a long frame clamped');
@@ -129,8 +129,8 @@ test('keys: what the place takes is withheld from the game, releases and repeats
     [{ releases: false }, 'Enter', true, false, ['Enter']],
   ]) {
     const win = fakeWindow();
-    const { log, spec } = recorder({ keys: rules });
-    const h = openHost(spec, { win });
+    const { log, desc } = recorder({ keys: rules });
+    const h = openHost(desc, { win });
     const d = key(win, 'keydown', code);
     key(win, 'keydown', code, true);
     assert.equal(d.stopped, down, `${code} down withheld`);
@@ -141,8 +141,8 @@ test('keys: what the place takes is withheld from the game, releases and repeats
     h.close();
   }
   const win = fakeWindow();
-  const { log, spec } = recorder({ keys: { repeat: true, noDefault: new Set(['ArrowUp']) } });
-  const h = openHost(spec, { win });
+  const { log, desc } = recorder({ keys: { repeat: true, noDefault: new Set(['ArrowUp']) } });
+  const h = openHost(desc, { win });
   assert.equal(key(win, 'keydown', 'KeyQ').prevented, false);
   assert.equal(key(win, 'keydown', 'ArrowUp').prevented, true, 'no page scroll');
   key(win, 'keydown', 'ArrowUp', true);
@@ -166,9 +166,9 @@ test('controllers: press edges, never for a button held when first seen; the clo
 
   const win = fakeWindow();
   let exits = 0;
-  const { log, spec } = recorder({ padClose: [8] });
+  const { log, desc } = recorder({ padClose: [8] });
   win.pads = [pad(Array.from({ length: 9 }, (_, k) => k === 8))];
-  const h = openHost(spec, { win, onExit: () => exits++ });
+  const h = openHost(desc, { win, onExit: () => exits++ });
   h.step(3);
   assert.equal(h.alive(), true, 'held at opening: not a press');
   win.pads = [pad(Array(9).fill(false))];
@@ -191,8 +191,8 @@ test('the tap layer shows while the audio sleeps and the place wants it; a tap w
     },
   };
   let wanted = false;
-  const { log, spec } = recorder({ tap: { html: '🔊', when: () => wanted } });
-  const h = openHost(spec, { win, audioCtx: audio });
+  const { log, desc } = recorder({ tap: { html: '🔊', when: () => wanted } });
+  const h = openHost(desc, { win, audioCtx: audio });
   const tap = log.ctx.layer.children[0];
   h.step(1);
   assert.notEqual(tap.style.display, 'flex', 'not wanted yet');
@@ -211,8 +211,8 @@ test('closing releases every listener, the layer and the loop, and calls back on
   const win = fakeWindow();
   const before = win.listeners();
   let exits = 0;
-  const { log, spec } = recorder();
-  const h = openHost(spec, { win, onExit: () => exits++ });
+  const { log, desc } = recorder();
+  const h = openHost(desc, { win, onExit: () => exits++ });
   log.ctx.on(win, 'pointermove', () => {});
   assert.ok(win.listeners() > before);
   assert.equal(win.document.body.children.length, 1);
