@@ -8,18 +8,13 @@ import net from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder, Key } from 'selenium-webdriver';
 
+import { CHROMIUM_ARGS as E2E_ARGS } from '../e2e/harness.mjs';
+
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
-const CHROMIUM_ARGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--enable-unsafe-swiftshader',
-];
+// The e2e suite's Chromium flags, but for headless (the driver's option) and autoplay: the smoke
+// wakes the audio as a player does.
+const CHROMIUM_ARGS = E2E_ARGS.filter((a) => a !== '--headless' && !a.startsWith('--autoplay'));
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
