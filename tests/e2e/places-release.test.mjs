@@ -107,6 +107,24 @@ const AUDIO_WATCH = () => {
 };
 
 const S = (page, fn, arg) => page.evaluate(fn, arg);
+
+/** Opens a place through its module's opener, as the game does, with the game's audio. */
+const openPlace = (page, P, extra = {}) =>
+  S(
+    page,
+    async ([P, extra]) => {
+      const m = await import(P.url);
+      m[P.opener]({
+        audioCtx: window.ZTAudio.ctx,
+        out: window.ZTAudio.master,
+        char: 'tevan',
+        version: Number(P.url.split('v=')[1]),
+        onExit: () => {},
+        ...extra,
+      });
+    },
+    [P, extra],
+  );
 const counts = (page) => S(page, () => ({ gl: window.__glLive(), audio: window.__audioLive() }));
 
 test('five visits to each 3D place leave the WebGL objects and sound connections of the level', async () => {
@@ -131,20 +149,7 @@ test('five visits to each 3D place leave the WebGL objects and sound connections
   const seen = [];
   for (const P of PLACES) {
     for (let v = 0; v < 5; v++) {
-      await S(
-        page,
-        async (P) => {
-          const m = await import(P.url);
-          m[P.opener]({
-            audioCtx: window.ZTAudio.ctx,
-            out: window.ZTAudio.master,
-            char: 'tevan',
-            version: Number(P.url.split('v=')[1]),
-            onExit: () => {},
-          });
-        },
-        P,
-      );
+      await openPlace(page, P);
       await placeOpened(page, P.name);
       await picturesSettled(page);
       // A few steps drawn: the scene, its shadows and pictures uploaded; the sound's graph made.
@@ -171,21 +176,7 @@ test('five visits to each 3D place leave the WebGL objects and sound connections
 test('each 3D place in the full tier, as a graphics card draws it: drawn without errors', async () => {
   const { page, errors } = game;
   for (const P of PLACES) {
-    await S(
-      page,
-      async (P) => {
-        const m = await import(P.url);
-        m[P.opener]({
-          audioCtx: window.ZTAudio.ctx,
-          out: window.ZTAudio.master,
-          char: 'tevan',
-          version: Number(P.url.split('v=')[1]),
-          onExit: () => {},
-          tier: 'full',
-        });
-      },
-      P,
-    );
+    await openPlace(page, P, { tier: 'full' });
     await placeOpened(page, P.name);
     await picturesSettled(page);
     await placeSteps(page, 3);
